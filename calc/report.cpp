@@ -1,0 +1,84 @@
+#include "calc/report.h"
+
+#include "calc/binary_digits.h"
+#include "runtime/conversions.h"
+#include "runtime/overflow_error.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr std::string_view kHeader = "Представяне на числата в двоична бройна система: ";
+constexpr std::string_view kZeroLine = "0 = 0";
+
+void AppendOperationLine(Operation operation, const Operands& operands, OperationResult result,
+                         std::string& report) {
+  const std::string first = FormatReal(operands.FirstOperand);
+  const std::string_view name = OperationName(operation);
+  if (operation == Operation::Not) {
+    report.append(" ").append(name).append(" ").append(first);
+  } else {
+    report.append(first).append(" ").append(name).append(" ");
+    report.append(FormatInteger(operands.SecondOperand));
+  }
+  report.append(" = ").append(FormatInteger(result));
+}
+
+void FillIfEmpty(TextBox& box) {
+  if (box.Text().empty()) box.SetText("0");
+}
+
+}  // namespace
+
+void ShowBinaryForms(const Operands& operands, std::string& report) {
+  report.assign(kHeader).append(kLineBreak);
+  const std::string first = BinaryOfReal(operands.FirstOperand);
+  if (operands.FirstOperand == 0.0) {
+    report.append(kZeroLine);
+  } else {
+    report.append(FormatReal(operands.FirstOperand)).append(" = ").append(first);
+  }
+  report.append(kLineBreak);
+  if (operands.SecondOperand == 0) {
+    report.append(kZeroLine);
+  } else {
+    report.append(FormatInteger(operands.SecondOperand)).append(" = ");
+    report.append(BinaryOfInteger(operands.SecondOperand));
+  }
+  report.append(kLineBreak);
+}
+
+void AppendBinaryTail(OperationResult result, std::string& report) {
+  if (result == 0) {
+    report.append(" = 0");
+  } else if (result < 0) {
+    const std::string digits = BinaryOfInteger(Absolute16(result));
+    report.append(" (<= 0) = -").append(digits);
+  } else {
+    report.append(" = ").append(BinaryOfInteger(result));
+  }
+  report.append(kLineBreak).append(kLineBreak);
+}
+
+void Calculate(TextBox& firstBox, TextBox& secondBox, TextBox& outputBox, Operands& operands) {
+  FillIfEmpty(firstBox);
+  FillIfEmpty(secondBox);
+  ReadOperands(firstBox.Text(), secondBox.Text(), operands);
+
+  // The report grows in a local string and reaches the box once, so building it stays linear;
+  // on overflow the box gets exactly what the steps before the failing one wrote.
+  std::string report;
+  try {
+    ShowBinaryForms(operands, report);
+    for (const Operation operation : kOperations) {
+      const OperationResult result = Compute(operation, operands);
+      AppendOperationLine(operation, operands, result, report);
+      AppendBinaryTail(result, report);
+    }
+  } catch (const OverflowError&) {
+    outputBox.SetText(report);
+    throw;
+  }
+  outputBox.SetText(report);
+}
+
+}  // namespace kelvaro

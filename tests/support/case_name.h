@@ -1,0 +1,43 @@
+// Names for table rows made from their inputs: test names may hold only letters, digits and
+// underscores, so the other characters are spelled out.
+#pragma once
+
+#include <array>
+#include <charconv>
+#include <string>
+#include <string_view>
+
+namespace kelvaro {
+
+inline std::string CaseName(std::string_view text) {
+  if (text.empty()) return "Empty";
+  std::string name;
+  for (const char c : text) {
+    if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+      name += c;
+    } else if (c == '-') {
+      name += "Minus";
+    } else if (c == '+') {
+      name += "Plus";
+    } else if (c == '.') {
+      name += "Point";
+    } else if (c == ',') {
+      name += "Comma";
+    } else if (c == ' ') {
+      name += "Blank";
+    } else if (c == '\t') {
+      name += "Tab";
+    } else {
+      name += '_';
+    }
+  }
+  return name;
+}
+
+inline std::string CaseName(double value) {
+  std::array<char, 32> buffer;
+  return CaseName(
+      std::string_view(buffer.data(), std::to_chars(buffer.begin(), buffer.end(), value).ptr));
+}
+
+}  // namespace kelvaro
