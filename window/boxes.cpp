@@ -1,0 +1,18 @@
+#include "window/boxes.h"
+
+namespace kelvaro {
+
+std::string LineEditBox::Text() const { return edit_.text().toStdString(); }
+
+void LineEditBox::SetText(const std::string& text) { edit_.setText(QString::fromStdString(text)); }
+
+std::string OutputBox::Text() const {
+  return edit_.toPlainText().replace(u'\n', QStringLiteral("\r\n")).toStdString();
+}
+
+void OutputBox::SetText(const std::string& text) {
+  edit_.setPlainText(
+      QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,140 @@
+#include "window/builder.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "window/boxes.h"
+
+namespace kelvaro {
+namespace {
+
+int Pixels(int twips) { return twips / kTwipsPerPixel; }
+
+QColor ToColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+QString ControlName(std::string_view name, int index) {
+  return ToQString(name) + u'(' + QString::number(index) + u')';
+}
+
+void Fill(QWidget& widget, const Rgb& rgb) {
+  QPalette palette = widget.palette();
+  palette.setColor(widget.backgroundRole(), ToColor(rgb));
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+QWidget* CreateTextBox(const ControlDefinition& definition, QWidget& parent) {
+  const Traits& traits = definition.traits;
+  if (traits.multiLine) {
+    auto* edit = new QPlainTextEdit(&parent);
+    edit->setReadOnly(true);
+    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit->setFocusPolicy(Qt::StrongFocus);
+    edit->setTabChangesFocus(true);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    OutputBox(*edit).SetText(std::string(definition.text));
+    return edit;
+  }
+  auto* edit = new QLineEdit(ToQString(definition.text), &parent);
+  if (traits.centred) edit->setAlignment(Qt::AlignCenter);
+  if (traits.maxLength > 0) edit->setMaxLength(traits.maxLength);
+  return edit;
+}
+
+QWidget* CreateControl(const ControlDefinition& definition, QWidget& parent) {
+  const QString text = ToQString(definition.text);
+  switch (definition.kind) {
+    case ControlKind::Label: {
+      auto* label = new QLabel(text, &parent);
+      if (definition.traits.centred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      return label;
+    }
+    case ControlKind::TextBox:
+      return CreateTextBox(definition, parent);
+    case ControlKind::CommandButton: {
+      auto* button = new QPushButton(text, &parent);
+      button->setFlat(true);  // the fill of its colour is the button's face
+      return button;
+    }
+    case ControlKind::Frame:
+      return new QGroupBox(text, &parent);
+    case ControlKind::OptionButton:
+      return new QRadioButton(text, &parent);
+  }
+  throw std::logic_error("unknown control kind");
+}
+
+// Which control a "Name(index)" reference means.
+QWidget& Resolve(const ControlArrays& controls, std::string_view reference) {
+  const auto open = reference.find('(');
+  return controls.Find(reference.substr(0, open),
+                       std::stoi(std::string(reference.substr(open + 1))));
+}
+
+}  // namespace
+
+void ControlArrays::Add(const ControlDefinition& definition, QWidget& widget) {
+  elements_.push_back({&definition, &widget});
+}
+
+QWidget& ControlArrays::Find(std::string_view name, int index) const {
+  for (const Element& element : elements_) {
+    if (element.definition->name == name && element.definition->index == index) {
+      return *element.widget;
+    }
+  }
+  throw std::out_of_range("no control " + std::string(name) + "(" + std::to_string(index) + ")");
+}
+
+ControlArrays BuildForm(QWidget& window, const WindowDefinition& definition,
+                        std::span<const ControlDefinition> controls) {
+  window.setObjectName(ToQString(definition.name));
+  window.setWindowTitle(ToQString(definition.caption));
+  window.setWindowIcon(QIcon(ToQString(definition.icon)));
+  window.setFixedSize(Pixels(definition.clientWidth), Pixels(definition.clientHeight));
+  Fill(window, definition.background);
+  QFont font(ToQString(definition.fontFamily), definition.fontPointSize, QFont::Normal);
+  font.setStyleHint(QFont::Serif);
+  window.setFont(font);
+
+  ControlArrays arrays;
+  for (const ControlDefinition& control : controls) {
+    QWidget& parent =
+        control.traits.container.empty() ? window : arrays.Find(control.traits.container, 0);
+    QWidget* widget = CreateControl(control, parent);
+    widget->setObjectName(ControlName(control.name, control.index));
+    widget->setGeometry(Pixels(control.left), Pixels(control.top), Pixels(control.width),
+                        Pixels(control.height));
+    if (control.background) Fill(*widget, *control.background);
+    if (!control.traits.accessibleName.empty()) {
+      widget->setAccessibleName(ToQString(control.traits.accessibleName));
+    }
+    arrays.Add(control, *widget);
+  }
+
+  std::vector<ControlArrays::Element> focusable;
+  for (const ControlArrays::Element& element : arrays.elements()) {
+    if (element.widget->focusPolicy() & Qt::TabFocus) focusable.push_back(element);
+    const std::string_view buddy = element.definition->traits.buddy;
+    if (buddy.empty()) continue;
+    QWidget& named = Resolve(arrays, buddy);
+    if (auto* label = qobject_cast<QLabel*>(element.widget)) label->setBuddy(&named);
+    named.setAccessibleName(ToQString(element.definition->text));
+  }
+  std::ranges::sort(focusable, {},
+                    [](const auto& element) { return element.definition->tabIndex; });
+  for (std::size_t i = 1; i < focusable.size(); ++i) {
+    QWidget::setTabOrder(focusable[i - 1].widget, focusable[i].widget);
+  }
+  return arrays;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,60 @@
+// The stored definition of the window Kelvaro: its own properties and one row for each control,
+// in stored order. Positions and sizes are in twips; the builder turns them into widgets.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace kelvaro {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+struct Rgb {
+  int red;
+  int green;
+  int blue;
+};
+
+enum class ControlKind { Label, TextBox, CommandButton, Frame, OptionButton };
+
+// What sets a control apart beyond its place and colour.
+struct Traits {
+  std::string_view container = {};  // the frame that holds the control; none: the window
+  bool centred = false;
+  bool multiLine = false;                // several lines with a vertical scroll bar, read-only
+  int maxLength = 0;                     // 0: no limit
+  std::string_view buddy = {};           // for a label: the control it names, as "Name(index)"
+  std::string_view accessibleName = {};  // for a control no label names
+};
+
+struct ControlDefinition {
+  ControlKind kind;
+  std::string_view name;
+  int index;
+  std::string_view text;
+  int left;
+  int top;
+  int width;
+  int height;
+  std::optional<Rgb> background;  // none: the platform's default for the kind
+  int tabIndex;
+  Traits traits = {};
+};
+
+struct WindowDefinition {
+  std::string_view name;
+  std::string_view caption;
+  int clientWidth;
+  int clientHeight;
+  Rgb background;
+  std::string_view fontFamily;
+  int fontPointSize;
+  std::string_view icon;  // a Qt resource path
+};
+
+extern const WindowDefinition kWindow;
+// The six truth tables are not controls here: they are built-in data (truth_tables.h).
+extern const std::array<ControlDefinition, 14> kControls;
+
+}  // namespace kelvaro
