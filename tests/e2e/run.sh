@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The real program in a real X server: type two operands, press Calculate, copy the output box
+# with Ctrl+A and Ctrl+C and compare what the clipboard holds; then the same for a truth table.
+# Ends only the processes it started.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+"$program" 2>"$work/program.log" &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "${pids[1]}" | head -n 1)
+
+# Points in the window, in pixels from its top left corner.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+first_operand=(40 72) calculate=(96 128) imp_option=(300 162) output=(200 300)
+
+# Copies the output box until the clipboard holds what is expected, or gives up after a while.
+expect_output() {
+  local expected=$1 name=$2
+  for _ in $(seq 20); do
+    click "${output[@]}"
+    xdotool key ctrl+a ctrl+c
+    sleep 0.2
+    xclip -o -selection clipboard >"$work/copied" 2>/dev/null || true
+    cmp -s "$expected" "$work/copied" && { echo "ok: $name"; return 0; }
+  done
+  echo "FAILED: $name; the output box held:"
+  diff "$expected" "$work/copied" || true
+  return 1
+}
+
+click "${first_operand[@]}"
+xdotool type --delay 30 12
+xdotool key Tab Tab  # past the Calculate button to the second operand
+xdotool type --delay 30 10
+click "${calculate[@]}"
+cat >"$work/report" <<'END'
+Представяне на числата в двоична бройна система: 
+12 = 1100
+10 = 1010
+ Not 12 = -13 (<= 0) = -1101
+
+12 Or 10 = 14 = 1110
+
+12 And 10 = 8 = 1000
+
+12 Xor 10 = 6 = 110
+
+12 Eqv 10 = -7 (<= 0) = -111
+
+12 Imp 10 = -5 (<= 0) = -101
+
+END
+expect_output "$work/report" "report for 12 and 10"
+
+click "${imp_option[@]}"
+cat >"$work/table" <<'END'
+Логическа импликация Imp, където N = Nill
+0 Imp 0 = 1
+0 Imp 1 = 1
+1 Imp 0 = 0
+1 Imp 1 = 1
+0 Imp N = 1
+1 Imp N = 0
+N Imp 0 = N
+N Imp 1 = 1
+N Imp N = N
+END
+expect_output "$work/table" "truth table of Imp"
+echo "2 passed, 0 failed"

@@ -1,0 +1,355 @@
+// The window as a user meets it: the stored layout, focus, the two handlers, the truth tables
+// and what an overflow leaves behind. Runs in-process on the offscreen platform.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "window/boxes.h"
+#include "window/kelvaro.h"
+#include "window/overflow_message.h"
+
+using kelvaro::Kelvaro;
+
+namespace {
+
+const QString kHeader = QStringLiteral("Представяне на числата в двоична бройна система: ");
+
+QString Lines(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")) + "\r\n"; }
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Kelvaro> window_;
+
+  template <typename T = QWidget>
+  T& Control(const QString& name) {
+    auto* widget = window_->findChild<T*>(name);
+    if (!widget) qFatal("no control %s", qPrintable(name));
+    return *widget;
+  }
+
+  QString Output() {
+    return QString::fromStdString(
+        kelvaro::OutputBox(Control<QPlainTextEdit>("Text1(0)")).Text());
+  }
+
+  void Calculate(const QString& first, const QString& second) {
+    Control<QLineEdit>("Text2(0)").setText(first);
+    Control<QLineEdit>("Text2(1)").setText(second);
+    QTest::mouseClick(&Control("Command1(0)"), Qt::LeftButton);
+  }
+
+  void Choose(int option) {
+    QTest::mouseClick(&Control(QStringLiteral("Option1(%1)").arg(option)), Qt::LeftButton,
+                      {}, QPoint(10, 10));
+  }
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<Kelvaro>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() { window_.reset(); }
+
+  void window() {
+    QCOMPARE(window_->objectName(), QStringLiteral("Kelvaro"));
+    QVERIFY(window_->windowTitle().startsWith("kelvaro.example.org "));
+    QCOMPARE(window_->size(), QSize(490, 392));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QCOMPARE(window_->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(window_->font().pointSize(), 12);
+    QCOMPARE(window_->font().weight(), QFont::Normal);
+    QCOMPARE(window_->grab().toImage().pixelColor(2, 150), QColor(192, 192, 255));
+    QVERIFY(!window_->windowIcon().isNull());
+  }
+
+  // Places from the stored twips (15 to a pixel); colours as painted on screen.
+  void layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("background");  // invalid: the kind's default
+    QTest::newRow("Label1(0)") << "Label1(0)" << QRect(32, 0, 401, 25) << "Зоранта"
+                               << QColor(255, 192, 128);
+    QTest::newRow("Label1(1)") << "Label1(1)" << QRect(8, 32, 81, 25) << "Операнд 1"
+                               << QColor(255, 192, 128);
+    QTest::newRow("Label1(2)") << "Label1(2)" << QRect(104, 32, 81, 25) << "Операнд 2"
+                               << QColor(255, 192, 128);
+    QTest::newRow("Text2(0)") << "Text2(0)" << QRect(8, 56, 81, 33) << "" << QColor();
+    QTest::newRow("Text2(1)") << "Text2(1)" << QRect(104, 56, 81, 33) << "" << QColor();
+    QTest::newRow("Command1(0)") << "Command1(0)" << QRect(48, 112, 97, 33) << "Изчисли"
+                                 << QColor(128, 255, 128);
+    QTest::newRow("Frame1(0)") << "Frame1(0)" << QRect(248, 32, 201, 145)
+                               << "Вид побитови операции" << QColor(192, 192, 255);
+    QTest::newRow("Option1(0)") << "Option1(0)" << QRect(8, 20, 185, 20) << "Not - Отрицание"
+                                << QColor(128, 128, 255);
+    QTest::newRow("Option1(1)") << "Option1(1)" << QRect(8, 40, 185, 20) << "Or - Или"
+                                << QColor(128, 128, 255);
+    QTest::newRow("Option1(2)") << "Option1(2)" << QRect(8, 60, 185, 20) << "And - И"
+                                << QColor(128, 128, 255);
+    QTest::newRow("Option1(3)") << "Option1(3)" << QRect(8, 80, 185, 20)
+                                << "Xor - Неравнозначност" << QColor(128, 128, 255);
+    QTest::newRow("Option1(4)") << "Option1(4)" << QRect(8, 100, 185, 20)
+                                << "Eqv - Еквивалентност" << QColor(128, 128, 255);
+    QTest::newRow("Option1(5)") << "Option1(5)" << QRect(8, 120, 185, 20) << "Imp - Импликация"
+                                << QColor(128, 128, 255);
+    QTest::newRow("Text1(0)") << "Text1(0)" << QRect(8, 192, 449, 185) << QString() << QColor();
+  }
+
+  void layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QColor, background);
+    QWidget& control = Control(name);
+    QCOMPARE(control.geometry(), geometry);
+    QVERIFY(control.isVisible());
+    if (auto* label = qobject_cast<QLabel*>(&control)) QCOMPARE(label->text(), text);
+    if (auto* button = qobject_cast<QAbstractButton*>(&control)) QCOMPARE(button->text(), text);
+    if (auto* edit = qobject_cast<QLineEdit*>(&control)) QCOMPARE(edit->text(), text);
+    if (auto* frame = qobject_cast<QGroupBox*>(&control)) QCOMPARE(frame->title(), text);
+    if (background.isValid()) {
+      // The top right corner carries no text or frame line, only the fill.
+      const QImage image = control.grab().toImage();
+      QCOMPARE(image.pixelColor(image.width() - 3, 2), background);
+    }
+  }
+
+  void optionsSitInTheFrameAndStartUnchosen() {
+    for (int k = 0; k < 6; ++k) {
+      auto& option = Control<QRadioButton>(QStringLiteral("Option1(%1)").arg(k));
+      QCOMPARE(option.parentWidget(), &Control("Frame1(0)"));
+      QVERIFY(!option.isChecked());
+    }
+  }
+
+  void operandBoxesCentreAndTakeFourCharacters() {
+    for (const QString name : {"Text2(0)", "Text2(1)"}) {
+      auto& box = Control<QLineEdit>(name);
+      QCOMPARE(box.alignment(), Qt::AlignCenter);
+      box.setFocus();
+      QTest::keyClicks(&box, "123456");
+      QCOMPARE(box.text(), QStringLiteral("1234"));
+      box.clear();
+      QGuiApplication::clipboard()->setText("98765");
+      QTest::keySequence(&box, QKeySequence::Paste);
+      QCOMPARE(box.text(), QStringLiteral("9876"));
+    }
+  }
+
+  void descriptionAtStart() {
+    const QStringList lines = Output().split("\r\n");
+    QCOMPARE(lines.size(), 13);  // twelve lines, each ending with a line break
+    QVERIFY(lines.last().isEmpty());
+    QCOMPARE(lines[2], QStringLiteral("Тема на проекта: Зоранта."));
+    QCOMPARE(lines.mid(4, 7),
+             QStringList({"В проекта да се реализират следните побитови операции:",
+                          "побитово логическо отрицание Not;", "побитова сума Or;",
+                          "побитово умножение And;",
+                          "побитова неравнозначност (изключващо ИЛИ) Xor;",
+                          "побитова еквивалентност - Eqv;", "побитова импликация Imp."}));
+  }
+
+  QStringList TabThrough(int presses) {
+    QStringList visited;
+    for (int i = 0; i < presses; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
+    }
+    return visited;
+  }
+
+  // The option buttons form one stop, as a group of options does on every desktop: Tab enters it
+  // at the chosen option, or at the first by tab index when none is chosen; the arrow keys move
+  // within it.
+  void focusStartsOnTheFirstOperandAndFollowsTheTabIndex() {
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(QApplication::focusWidget(), &Control("Text2(0)"));
+    QCOMPARE(TabThrough(5),
+             QStringList({"Command1(0)", "Text2(1)", "Text1(0)", "Option1(1)", "Text2(0)"}));
+    Choose(3);
+    Control("Text1(0)").setFocus();
+    QCOMPARE(TabThrough(2), QStringList({"Option1(3)", "Text2(0)"}));
+  }
+
+  void arrowKeysChooseWithinTheOptions() {
+    Choose(3);
+    QTest::keyClick(&Control("Option1(3)"), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), &Control("Option1(4)"));
+    QVERIFY(Control<QRadioButton>("Option1(4)").isChecked());
+    QVERIFY(Output().startsWith("Логическа еквивалентност Eqv\r\n"));
+  }
+
+  void accessibleNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::newRow("Text2(0)") << "Text2(0)" << "Операнд 1";
+    QTest::newRow("Text2(1)") << "Text2(1)" << "Операнд 2";
+    QTest::newRow("Text1(0)") << "Text1(0)" << "Резултат";
+    QTest::newRow("Command1(0)") << "Command1(0)" << "Изчисли";
+    QTest::newRow("Option1(3)") << "Option1(3)" << "Xor - Неравнозначност";
+  }
+
+  void accessibleNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&Control(name));
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), accessibleName);
+  }
+
+  void outputIsReadOnlyButCopyable() {
+    auto& output = Control<QPlainTextEdit>("Text1(0)");
+    const QString before = output.toPlainText();
+    output.setFocus();
+    QTest::keyClicks(&output, "abc");
+    QCOMPARE(output.toPlainText(), before);
+    QTest::keySequence(&output, QKeySequence::SelectAll);
+    QTest::keySequence(&output, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), before);
+  }
+
+  void calculate_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("5 and 3") << "5"
+                             << "3"
+                             << Lines({kHeader, "5 = 101", "3 = 11", " Not 5 = -6 (<= 0) = -110",
+                                       "", "5 Or 3 = 7 = 111", "", "5 And 3 = 1 = 1", "",
+                                       "5 Xor 3 = 6 = 110", "", "5 Eqv 3 = -7 (<= 0) = -111", "",
+                                       "5 Imp 3 = -5 (<= 0) = -101", ""});
+    QTest::newRow("9999 and 1") << "9999"
+                                << "1"
+                                << Lines({kHeader, "9999 = 10011100001111", "1 = 1",
+                                          " Not 9999 = -10000 (<= 0) = -10011100010000", "",
+                                          "9999 Or 1 = 9999 = 10011100001111", "",
+                                          "9999 And 1 = 1 = 1", "",
+                                          "9999 Xor 1 = 9998 = 10011100001110", "",
+                                          "9999 Eqv 1 = -9999 (<= 0) = -10011100001111", "",
+                                          "9999 Imp 1 = -9999 (<= 0) = -10011100001111", ""});
+  }
+
+  void calculate() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, report);
+    Calculate(first, second);
+    QCOMPARE(Output(), report);
+  }
+
+  void emptyBoxesBecomeZero() {
+    Calculate("", "");
+    QCOMPARE(Control<QLineEdit>("Text2(0)").text(), QStringLiteral("0"));
+    QCOMPARE(Control<QLineEdit>("Text2(1)").text(), QStringLiteral("0"));
+    QVERIFY(Output().startsWith(Lines({kHeader, "0 = 0", "0 = 0", " Not 0 = -1 (<= 0) = -1"})));
+  }
+
+  void truthTable_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("Not") << 0 << Lines({"Логическо отрицание Not", "Not 0 = 1", "Not 1 = 0"});
+    QTest::newRow("Or") << 1
+                        << Lines({"Побитова сума Или", "0 Or 0 = 0", "0 Or 1 = 1", "1 Or 0 = 1",
+                                  "1 Or 1 = 1"});
+    QTest::newRow("And") << 2
+                         << Lines({"Логическо произведение И", "0 And 0 = 0", "0 And 1 = 0",
+                                   "1 And 0 = 0", "1 And 1 = 1"});
+    QTest::newRow("Xor") << 3
+                         << Lines({"Логическа неравнозначност", "0 Xor 0 = 0", "0 Xor 1 = 1",
+                                   "1 Xor 0 = 1", "1 Xor 1 = 0"});
+    QTest::newRow("Eqv") << 4
+                         << Lines({"Логическа еквивалентност Eqv", "0 Eqv 0 = 1", "0 Eqv 1 = 0",
+                                   "1 Eqv 0 = 0", "1 Eqv 1 = 1"});
+    QTest::newRow("Imp") << 5
+                         << Lines({"Логическа импликация Imp, където N = Nill", "0 Imp 0 = 1",
+                                   "0 Imp 1 = 1", "1 Imp 0 = 0", "1 Imp 1 = 1", "0 Imp N = 1",
+                                   "1 Imp N = 0", "N Imp 0 = N", "N Imp 1 = 1", "N Imp N = N"});
+  }
+
+  void truthTable() {
+    QFETCH(int, option);
+    QFETCH(QString, table);
+    Calculate("12", "10");  // the table does not depend on an earlier calculation
+    Choose(option);
+    QVERIFY(Control<QRadioButton>(QStringLiteral("Option1(%1)").arg(option)).isChecked());
+    QCOMPARE(Output(), table);
+  }
+
+  void choosingAnotherOptionReplacesTheTable() {
+    Choose(2);
+    Choose(1);
+    QVERIFY(!Control<QRadioButton>("Option1(2)").isChecked());
+    QVERIFY(Output().startsWith("Побитова сума Или\r\n"));
+  }
+
+  void calculatingAfterChoosingKeepsTheOption() {
+    Choose(4);
+    Calculate("5", "3");
+    QVERIFY(Output().startsWith(kHeader));
+    QVERIFY(Control<QRadioButton>("Option1(4)").isChecked());
+  }
+
+  void overflowKeepsThePartialReportAndTellsTheUser() {
+    Calculate("4e4", "3");
+    QCOMPARE(Output(), Lines({kHeader, "40000 = 1001110001000000", "3 = 11"}));
+    auto* message = window_->findChild<QMessageBox*>();
+    QVERIFY(message);
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->windowTitle(), window_->windowTitle());
+    QVERIFY(message->text().contains("-40001"));
+    QVERIFY(message->text().contains("16-битово"));
+    message->accept();
+    QTRY_VERIFY(!window_->findChild<QMessageBox*>());
+
+    Calculate("5", "3");  // the window goes on
+    QVERIFY(Output().endsWith("5 Imp 3 = -5 (<= 0) = -101\r\n\r\n"));
+  }
+
+  void overflowMessage_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<bool>("real");
+    QTest::addColumn<QString>("message");
+    const QString stopped = " Изчислението спря на тази стъпка; написаното дотук остава.";
+    QTest::newRow("32768 in 16 bits")
+        << "32768" << 16 << false
+        << "Числото 32768 не се побира в 16-битово цяло число (от -32768 до 32767)." + stopped;
+    QTest::newRow("2147483648 in 32 bits")
+        << "2147483648" << 32 << false
+        << "Числото 2147483648 не се побира в 32-битово цяло число (от -2147483648 до "
+           "2147483647)." +
+               stopped;
+    QTest::newRow("1e999 as a real")
+        << "1e999" << 64 << true
+        << "Числото 1e999 е твърде голямо за реално число (64 бита)." + stopped;
+  }
+
+  void overflowMessage() {
+    QFETCH(QString, value);
+    QFETCH(int, bits);
+    QFETCH(bool, real);
+    QFETCH(QString, message);
+    const kelvaro::OverflowError error(value.toStdString(), bits,
+                                       real ? kelvaro::NumberKind::Real
+                                            : kelvaro::NumberKind::Integer);
+    QCOMPARE(kelvaro::OverflowMessage(error), message);
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
