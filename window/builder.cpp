@@ -1,5 +1,6 @@
 #include "window/builder.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -31,43 +32,69 @@ void Fill(QWidget& widget, const Rgb& rgb) {
   widget.setAutoFillBackground(true);
 }
 
-QWidget* CreateTextBox(const ControlDefinition& definition, QWidget& parent) {
-  const Traits& traits = definition.traits;
-  if (traits.multiLine) {
-    auto* edit = new QPlainTextEdit(&parent);
-    edit->setReadOnly(true);
-    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    edit->setFocusPolicy(Qt::StrongFocus);
-    edit->setTabChangesFocus(true);
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    OutputBox(*edit).SetText(std::string(definition.text));
-    return edit;
+// The first of the families the system has, else the first: asking Qt for a missing family makes
+// it search every font for a substitute, a good part of the start-up time.
+QString InstalledFamily(std::span<const std::string_view> families) {
+  const QStringList installed = QFontDatabase::families();  // hasFamily would resolve aliases
+  for (const std::string_view family : families) {
+    if (installed.contains(ToQString(family))) return ToQString(family);
   }
-  auto* edit = new QLineEdit(ToQString(definition.text), &parent);
-  if (traits.centred) edit->setAlignment(Qt::AlignCenter);
-  if (traits.maxLength > 0) edit->setMaxLength(traits.maxLength);
-  return edit;
+  return ToQString(families.front());
+}
+
+// A widget already in its place, so that laying out its content is done once, at its size.
+template <typename T>
+T* Create(QWidget& parent, const QRect& geometry) {
+  auto* widget = new T(&parent);
+  widget->setGeometry(geometry);
+  return widget;
 }
 
 QWidget* CreateControl(const ControlDefinition& definition, QWidget& parent) {
+  const QRect geometry(Pixels(definition.left), Pixels(definition.top), Pixels(definition.width),
+                       Pixels(definition.height));
   const QString text = ToQString(definition.text);
+  const Traits& traits = definition.traits;
   switch (definition.kind) {
     case ControlKind::Label: {
-      auto* label = new QLabel(text, &parent);
-      if (definition.traits.centred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      auto* label = Create<QLabel>(parent, geometry);
+      label->setText(text);
+      if (traits.centred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       return label;
     }
-    case ControlKind::TextBox:
-      return CreateTextBox(definition, parent);
+    case ControlKind::TextBox: {
+      if (traits.multiLine) {
+        auto* edit = Create<QPlainTextEdit>(parent, geometry);
+        edit->setReadOnly(true);
+        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        edit->setFocusPolicy(Qt::StrongFocus);
+        edit->setTabChangesFocus(true);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        OutputBox(*edit).SetText(std::string(definition.text));
+        return edit;
+      }
+      auto* edit = Create<QLineEdit>(parent, geometry);
+      edit->setText(text);
+      if (traits.centred) edit->setAlignment(Qt::AlignCenter);
+      if (traits.maxLength > 0) edit->setMaxLength(traits.maxLength);
+      return edit;
+    }
     case ControlKind::CommandButton: {
-      auto* button = new QPushButton(text, &parent);
+      auto* button = Create<QPushButton>(parent, geometry);
+      button->setText(text);
       button->setFlat(true);  // the fill of its colour is the button's face
       return button;
     }
-    case ControlKind::Frame:
-      return new QGroupBox(text, &parent);
-    case ControlKind::OptionButton:
-      return new QRadioButton(text, &parent);
+    case ControlKind::Frame: {
+      auto* frame = Create<QGroupBox>(parent, geometry);
+      frame->setTitle(text);
+      return frame;
+    }
+    case ControlKind::OptionButton: {
+      auto* option = Create<QRadioButton>(parent, geometry);
+      option->setText(text);
+      return option;
+    }
   }
   throw std::logic_error("unknown control kind");
 }
@@ -98,10 +125,13 @@ ControlArrays BuildForm(QWidget& window, const WindowDefinition& definition,
                         std::span<const ControlDefinition> controls) {
   window.setObjectName(ToQString(definition.name));
   window.setWindowTitle(ToQString(definition.caption));
-  window.setWindowIcon(QIcon(ToQString(definition.icon)));
+  window.setWindowIcon(QIcon(QPixmap(definition.icon)));
   window.setFixedSize(Pixels(definition.clientWidth), Pixels(definition.clientHeight));
   Fill(window, definition.background);
-  QFont font(ToQString(definition.fontFamily), definition.fontPointSize, QFont::Normal);
+  QFont font;
+  font.setFamily(InstalledFamily(definition.fontFamilies));
+  font.setPointSize(definition.fontPointSize);
+  font.setWeight(QFont::Normal);
   font.setStyleHint(QFont::Serif);
   window.setFont(font);
 
@@ -111,8 +141,6 @@ ControlArrays BuildForm(QWidget& window, const WindowDefinition& definition,
         control.traits.container.empty() ? window : arrays.Find(control.traits.container, 0);
     QWidget* widget = CreateControl(control, parent);
     widget->setObjectName(ControlName(control.name, control.index));
-    widget->setGeometry(Pixels(control.left), Pixels(control.top), Pixels(control.width),
-                        Pixels(control.height));
     if (control.background) Fill(*widget, *control.background);
     if (!control.traits.accessibleName.empty()) {
       widget->setAccessibleName(ToQString(control.traits.accessibleName));

@@ -1,5 +1,7 @@
 #include "window/form.h"
 
+#include "window/icons/kelvaro.xpm"
+
 namespace kelvaro {
 namespace {
 
@@ -37,9 +39,9 @@ const WindowDefinition kWindow{
     .clientWidth = 7350,
     .clientHeight = 5880,
     .background = kLilac,
-    .fontFamily = "Times New Roman",
+    .fontFamilies = {"Times New Roman", "Liberation Serif"},
     .fontPointSize = 12,
-    .icon = ":/icons/kelvaro.png",
+    .icon = kKelvaroIcon,
 };
 
 const std::array<ControlDefinition, 14> kControls = {{

@@ -48,9 +48,11 @@ struct WindowDefinition {
   int clientWidth;
   int clientHeight;
   Rgb background;
-  std::string_view fontFamily;
+  // The font's family, then a metric-compatible stand-in found directly where the first is
+  // missing, which spares the search for a substitute at start-up.
+  std::array<std::string_view, 2> fontFamilies;
   int fontPointSize;
-  std::string_view icon;  // a Qt resource path
+  const char* const* icon;  // XPM: read without the image plugins
 };
 
 extern const WindowDefinition kWindow;

@@ -41,8 +41,7 @@ class WindowTest : public QObject {
   }
 
   QString Output() {
-    return QString::fromStdString(
-        kelvaro::OutputBox(Control<QPlainTextEdit>("Text1(0)")).Text());
+    return QString::fromStdString(kelvaro::OutputBox(Control<QPlainTextEdit>("Text1(0)")).Text());
   }
 
   void Calculate(const QString& first, const QString& second) {
@@ -52,8 +51,8 @@ class WindowTest : public QObject {
   }
 
   void Choose(int option) {
-    QTest::mouseClick(&Control(QStringLiteral("Option1(%1)").arg(option)), Qt::LeftButton,
-                      {}, QPoint(10, 10));
+    QTest::mouseClick(&Control(QStringLiteral("Option1(%1)").arg(option)), Qt::LeftButton, {},
+                      QPoint(10, 10));
   }
 
  private slots:
@@ -69,7 +68,10 @@ class WindowTest : public QObject {
     QVERIFY(window_->windowTitle().startsWith("kelvaro.example.org "));
     QCOMPARE(window_->size(), QSize(490, 392));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
-    QCOMPARE(window_->font().family(), QStringLiteral("Times New Roman"));
+    // "Times New Roman" where it is installed, else its metric-compatible stand-in.
+    QVERIFY(
+        QStringList({"Times New Roman", "Liberation Serif"}).contains(window_->font().family()));
+    QCOMPARE(QFontInfo(window_->font()).family(), window_->font().family());
     QCOMPARE(window_->font().pointSize(), 12);
     QCOMPARE(window_->font().weight(), QFont::Normal);
     QCOMPARE(window_->grab().toImage().pixelColor(2, 150), QColor(192, 192, 255));
@@ -92,18 +94,18 @@ class WindowTest : public QObject {
     QTest::newRow("Text2(1)") << "Text2(1)" << QRect(104, 56, 81, 33) << "" << QColor();
     QTest::newRow("Command1(0)") << "Command1(0)" << QRect(48, 112, 97, 33) << "Изчисли"
                                  << QColor(128, 255, 128);
-    QTest::newRow("Frame1(0)") << "Frame1(0)" << QRect(248, 32, 201, 145)
-                               << "Вид побитови операции" << QColor(192, 192, 255);
+    QTest::newRow("Frame1(0)") << "Frame1(0)" << QRect(248, 32, 201, 145) << "Вид побитови операции"
+                               << QColor(192, 192, 255);
     QTest::newRow("Option1(0)") << "Option1(0)" << QRect(8, 20, 185, 20) << "Not - Отрицание"
                                 << QColor(128, 128, 255);
     QTest::newRow("Option1(1)") << "Option1(1)" << QRect(8, 40, 185, 20) << "Or - Или"
                                 << QColor(128, 128, 255);
     QTest::newRow("Option1(2)") << "Option1(2)" << QRect(8, 60, 185, 20) << "And - И"
                                 << QColor(128, 128, 255);
-    QTest::newRow("Option1(3)") << "Option1(3)" << QRect(8, 80, 185, 20)
-                                << "Xor - Неравнозначност" << QColor(128, 128, 255);
-    QTest::newRow("Option1(4)") << "Option1(4)" << QRect(8, 100, 185, 20)
-                                << "Eqv - Еквивалентност" << QColor(128, 128, 255);
+    QTest::newRow("Option1(3)") << "Option1(3)" << QRect(8, 80, 185, 20) << "Xor - Неравнозначност"
+                                << QColor(128, 128, 255);
+    QTest::newRow("Option1(4)") << "Option1(4)" << QRect(8, 100, 185, 20) << "Eqv - Еквивалентност"
+                                << QColor(128, 128, 255);
     QTest::newRow("Option1(5)") << "Option1(5)" << QRect(8, 120, 185, 20) << "Imp - Импликация"
                                 << QColor(128, 128, 255);
     QTest::newRow("Text1(0)") << "Text1(0)" << QRect(8, 192, 449, 185) << QString() << QColor();
@@ -155,12 +157,12 @@ class WindowTest : public QObject {
     QCOMPARE(lines.size(), 13);  // twelve lines, each ending with a line break
     QVERIFY(lines.last().isEmpty());
     QCOMPARE(lines[2], QStringLiteral("Тема на проекта: Зоранта."));
-    QCOMPARE(lines.mid(4, 7),
-             QStringList({"В проекта да се реализират следните побитови операции:",
-                          "побитово логическо отрицание Not;", "побитова сума Or;",
-                          "побитово умножение And;",
-                          "побитова неравнозначност (изключващо ИЛИ) Xor;",
-                          "побитова еквивалентност - Eqv;", "побитова импликация Imp."}));
+    QCOMPARE(
+        lines.mid(4, 7),
+        QStringList({"В проекта да се реализират следните побитови операции:",
+                     "побитово логическо отрицание Not;", "побитова сума Or;",
+                     "побитово умножение And;", "побитова неравнозначност (изключващо ИЛИ) Xor;",
+                     "побитова еквивалентност - Eqv;", "побитова импликация Imp."}));
   }
 
   QStringList TabThrough(int presses) {
@@ -197,11 +199,16 @@ class WindowTest : public QObject {
   void accessibleNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessibleName");
-    QTest::newRow("Text2(0)") << "Text2(0)" << "Операнд 1";
-    QTest::newRow("Text2(1)") << "Text2(1)" << "Операнд 2";
-    QTest::newRow("Text1(0)") << "Text1(0)" << "Резултат";
-    QTest::newRow("Command1(0)") << "Command1(0)" << "Изчисли";
-    QTest::newRow("Option1(3)") << "Option1(3)" << "Xor - Неравнозначност";
+    QTest::newRow("Text2(0)") << "Text2(0)"
+                              << "Операнд 1";
+    QTest::newRow("Text2(1)") << "Text2(1)"
+                              << "Операнд 2";
+    QTest::newRow("Text1(0)") << "Text1(0)"
+                              << "Резултат";
+    QTest::newRow("Command1(0)") << "Command1(0)"
+                                 << "Изчисли";
+    QTest::newRow("Option1(3)") << "Option1(3)"
+                                << "Xor - Неравнозначност";
   }
 
   void accessibleNames() {
@@ -344,9 +351,8 @@ class WindowTest : public QObject {
     QFETCH(int, bits);
     QFETCH(bool, real);
     QFETCH(QString, message);
-    const kelvaro::OverflowError error(value.toStdString(), bits,
-                                       real ? kelvaro::NumberKind::Real
-                                            : kelvaro::NumberKind::Integer);
+    const kelvaro::OverflowError error(
+        value.toStdString(), bits, real ? kelvaro::NumberKind::Real : kelvaro::NumberKind::Integer);
     QCOMPARE(kelvaro::OverflowMessage(error), message);
   }
 };

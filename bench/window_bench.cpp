@@ -1,0 +1,41 @@
+// One click on Calculate, to the output box holding the new report, inside the process.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "window/kelvaro.h"
+
+class WindowBench : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void calculateClick_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("5 and 3") << "5"
+                             << "3";
+    QTest::newRow("9999 and 9999") << "9999"
+                                   << "9999";
+  }
+
+  void calculateClick() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    kelvaro::Kelvaro window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QLineEdit*>("Text2(0)")->setText(first);
+    window.findChild<QLineEdit*>("Text2(1)")->setText(second);
+    auto* button = window.findChild<QPushButton*>("Command1(0)");
+    auto* output = window.findChild<QPlainTextEdit*>("Text1(0)");
+    QBENCHMARK {
+      button->click();
+      QCoreApplication::processEvents();  // let the box lay out and paint the new text
+    }
+    QVERIFY(output->toPlainText().endsWith("\n\n"));
+  }
+};
+
+QTEST_MAIN(WindowBench)
+#include "window_bench.moc"
