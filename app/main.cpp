@@ -1,10 +1,15 @@
-// Start-up: the window Kelvaro, shown, and the event loop until it is closed.
+// Start-up: the window Kelvaro, shown, and the event loop until it is closed. Qt's own
+// command-line options are the only ones the program takes.
 #include <QApplication>
 
 #include "window/kelvaro.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Kelvaro"));
+  QApplication::setApplicationVersion(QStringLiteral(KELVARO_VERSION));
+  // Lets the desktop match the window to its entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kelvaro"));
   kelvaro::Kelvaro window;
   window.show();
   return application.exec();

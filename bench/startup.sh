@@ -15,10 +15,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "$0")/../scripts/xvfb.sh"
+start_xvfb
+xvfb=$XVFB_PID
 export XDG_RUNTIME_DIR=$work
 
 for _ in $(seq "$runs"); do

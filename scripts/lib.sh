@@ -5,7 +5,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-liberation)
 # To build and run every test: the above, clang with its sanitizer and fuzzer runtime, the test
 # and benchmark libraries, and an X server with the tools that drive the real window.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
-  xvfb xdotool xclip pkg-config libxcb1-dev libxcb-damage0-dev)
+  xvfb xdotool xclip pkg-config libxcb1-dev libxcb-damage0-dev
+  desktop-file-utils appstream dpkg-dev file)
 
 # Installs those of the given packages that are missing, as root or through sudo.
 ensure_packages() {
