@@ -4,6 +4,8 @@
 
 #include <QWidget>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 

@@ -19,8 +19,6 @@ class Kelvaro : public QWidget {
   void Command1_Click(std::int16_t Index);
   void Option1_Click(std::int16_t Index);
 
-  const ControlArrays& controls() const { return controls_; }
-
  private:
   void ConnectClicks(std::string_view array, void (Kelvaro::*handler)(std::int16_t));
 
