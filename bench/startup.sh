@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of Kelvaro against a bare Qt window of the same size, in one run under Xvfb: both are
 # started alternately, and the medians of time to mapped window, time to first paint and peak
-# memory are printed with their ratios.
+# memory are printed with their ratios. Wall-clock times swing on a busy machine, so the count
+# of instructions each executes up to its first paint, under callgrind, follows as a steady
+# measure.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (default build/release, 15 runs each)
 set -euo pipefail
 build=${1:-build/release}
@@ -36,3 +38,16 @@ for name in bare kelvaro; do
 done
 ratio() { awk "BEGIN {printf \"%.2f\", $(median "$1" "$work/kelvaro") / $(median "$1" "$work/bare")}"; }
 printf '%-14s %12s %12s %12s\n' "kelvaro/bare" "$(ratio 1)" "$(ratio 2)" "$(ratio 3)"
+
+if command -v valgrind >/dev/null; then
+  for name in bare kelvaro; do
+    program=$build/app/kelvaro
+    [ "$name" = bare ] && program=$build/bench/bare_window
+    "$probe" "$(command -v valgrind)" --tool=callgrind --callgrind-out-file="$work/$name.cg" \
+      "$program" >/dev/null 2>&1
+    grep -m1 '^summary:' "$work/$name.cg" | awk '{print $2}' >"$work/$name.ir"
+  done
+  awk -v b="$(cat "$work/bare.ir")" -v k="$(cat "$work/kelvaro.ir")" 'BEGIN {
+    printf "instructions to first paint: bare %.1fM, kelvaro %.1fM, ratio %.2f\n",
+      b / 1e6, k / 1e6, k / b }'
+fi

@@ -1,5 +1,6 @@
 #include "window/builder.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
@@ -133,6 +134,10 @@ ControlArrays BuildForm(QWidget& window, const WindowDefinition& definition,
   font.setPointSize(definition.fontPointSize);
   font.setWeight(QFont::Normal);
   font.setStyleHint(QFont::Serif);
+  // The application's default too: parts Qt makes before they take the window's font (the
+  // output box's document) would otherwise load a second font at start, and message boxes speak
+  // in the window's font.
+  QApplication::setFont(font);
   window.setFont(font);
 
   ControlArrays arrays;
