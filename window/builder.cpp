@@ -43,7 +43,7 @@ QString InstalledFamily(std::span<const std::string_view> families) {
   return ToQString(families.front());
 }
 
-// A widget already in its place, so that laying out its content is done once, at its size.
+// A widget in its place on its parent; its content comes after.
 template <typename T>
 T* Create(QWidget& parent, const QRect& geometry) {
   auto* widget = new T(&parent);
@@ -107,6 +107,47 @@ QWidget& Resolve(const ControlArrays& controls, std::string_view reference) {
                        std::stoi(std::string(reference.substr(open + 1))));
 }
 
+void DressWindow(QWidget& window, const WindowDefinition& definition) {
+  window.setObjectName(ToQString(definition.name));
+  window.setWindowTitle(ToQString(definition.caption));
+  window.setWindowIcon(QIcon(QPixmap(definition.icon)));
+  window.setFixedSize(Pixels(definition.clientWidth), Pixels(definition.clientHeight));
+  Fill(window, definition.background);
+  QFont font;
+  font.setFamily(InstalledFamily(definition.fontFamilies));
+  font.setPointSize(definition.fontPointSize);
+  font.setWeight(QFont::Normal);
+  font.setStyleHint(QFont::Serif);
+  // The application's default too: parts Qt makes before they take the window's font (the
+  // output box's document) would otherwise load a second font at start, and message boxes speak
+  // in the window's font.
+  QApplication::setFont(font);
+  window.setFont(font);
+}
+
+// A label names the control it is the buddy of, for screen readers and mnemonics.
+void LinkBuddies(const ControlArrays& arrays) {
+  for (const ControlArrays::Element& element : arrays.elements()) {
+    const std::string_view buddy = element.definition->traits.buddy;
+    if (buddy.empty()) continue;
+    QWidget& named = Resolve(arrays, buddy);
+    if (auto* label = qobject_cast<QLabel*>(element.widget)) label->setBuddy(&named);
+    named.setAccessibleName(ToQString(element.definition->text));
+  }
+}
+
+void OrderTabs(const ControlArrays& arrays) {
+  std::vector<ControlArrays::Element> focusable;
+  for (const ControlArrays::Element& element : arrays.elements()) {
+    if (element.widget->focusPolicy() & Qt::TabFocus) focusable.push_back(element);
+  }
+  std::ranges::sort(focusable, {},
+                    [](const auto& element) { return element.definition->tabIndex; });
+  for (std::size_t i = 1; i < focusable.size(); ++i) {
+    QWidget::setTabOrder(focusable[i - 1].widget, focusable[i].widget);
+  }
+}
+
 }  // namespace
 
 void ControlArrays::Add(const ControlDefinition& definition, QWidget& widget) {
@@ -124,22 +165,7 @@ QWidget& ControlArrays::Find(std::string_view name, int index) const {
 
 ControlArrays BuildForm(QWidget& window, const WindowDefinition& definition,
                         std::span<const ControlDefinition> controls) {
-  window.setObjectName(ToQString(definition.name));
-  window.setWindowTitle(ToQString(definition.caption));
-  window.setWindowIcon(QIcon(QPixmap(definition.icon)));
-  window.setFixedSize(Pixels(definition.clientWidth), Pixels(definition.clientHeight));
-  Fill(window, definition.background);
-  QFont font;
-  font.setFamily(InstalledFamily(definition.fontFamilies));
-  font.setPointSize(definition.fontPointSize);
-  font.setWeight(QFont::Normal);
-  font.setStyleHint(QFont::Serif);
-  // The application's default too: parts Qt makes before they take the window's font (the
-  // output box's document) would otherwise load a second font at start, and message boxes speak
-  // in the window's font.
-  QApplication::setFont(font);
-  window.setFont(font);
-
+  DressWindow(window, definition);
   ControlArrays arrays;
   for (const ControlDefinition& control : controls) {
     QWidget& parent =
@@ -152,21 +178,8 @@ ControlArrays BuildForm(QWidget& window, const WindowDefinition& definition,
     }
     arrays.Add(control, *widget);
   }
-
-  std::vector<ControlArrays::Element> focusable;
-  for (const ControlArrays::Element& element : arrays.elements()) {
-    if (element.widget->focusPolicy() & Qt::TabFocus) focusable.push_back(element);
-    const std::string_view buddy = element.definition->traits.buddy;
-    if (buddy.empty()) continue;
-    QWidget& named = Resolve(arrays, buddy);
-    if (auto* label = qobject_cast<QLabel*>(element.widget)) label->setBuddy(&named);
-    named.setAccessibleName(ToQString(element.definition->text));
-  }
-  std::ranges::sort(focusable, {},
-                    [](const auto& element) { return element.definition->tabIndex; });
-  for (std::size_t i = 1; i < focusable.size(); ++i) {
-    QWidget::setTabOrder(focusable[i - 1].widget, focusable[i].widget);
-  }
+  LinkBuddies(arrays);
+  OrderTabs(arrays);
   return arrays;
 }
 
