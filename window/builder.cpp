@@ -1,5 +1,7 @@
 #include "window/builder.h"
 
+#include <qdrawutil.h>
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -7,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -17,6 +21,21 @@
 
 namespace kelvaro {
 namespace {
+
+// Fusion draws a frame's border from an image, and reading it loads every image plugin at start;
+// an etched rectangle, as classic frames have, needs none.
+class EtchedFrameStyle : public QProxyStyle {
+ public:
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_FrameGroupBox) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    const int top = option->fontMetrics.height();  // under the title, as Fusion puts it
+    qDrawShadeRect(painter, option->rect.adjusted(0, top, 0, 0), option->palette, true);
+  }
+};
 
 int Pixels(int twips) { return twips / kTwipsPerPixel; }
 
@@ -88,6 +107,9 @@ QWidget* CreateControl(const ControlDefinition& definition, QWidget& parent) {
     }
     case ControlKind::Frame: {
       auto* frame = Create<QGroupBox>(parent, geometry);
+      auto* style = new EtchedFrameStyle;
+      style->setParent(frame);
+      frame->setStyle(style);
       frame->setTitle(text);
       return frame;
     }
