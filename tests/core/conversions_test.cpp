@@ -57,7 +57,7 @@ TEST_P(TextTooLargeTest, RaisesOverflowNamingTheNumber) {
 INSTANTIATE_TEST_SUITE_P(
     Values, TextTooLargeTest,
     testing::Values(TooLargeCase{"1e999", "1e999"}, TooLargeCase{" -1e999x", "-1e999"},
-                    TooLargeCase{"1" + std::string(400, '0'), "1" + std::string(400, '0')},
+                    TooLargeCase{std::string("1").append(400, '0'), std::string("1").append(400, '0')},
                     TooLargeCase{"0.01e99999999999999999999", "0.01e99999999999999999999"}),
     [](const auto& info) { return CaseName(info.param.text); });
 

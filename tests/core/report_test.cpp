@@ -106,6 +106,12 @@ TEST(CalculateTest, EmptyBoxesBecomeZeroAndReadAsZero) {
   EXPECT_EQ(outcome.output, CalculateWith("  ", " ").output);
 }
 
+TEST(CalculateTest, BoxesOfBlanksKeepTheirText) {
+  const Outcome outcome = CalculateWith("  ", "\t");
+  EXPECT_EQ(outcome.first, "  ");
+  EXPECT_EQ(outcome.second, "\t");
+}
+
 struct FailureCase {
   std::string name;
   std::string first;

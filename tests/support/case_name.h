@@ -11,6 +11,11 @@ namespace kelvaro {
 
 inline std::string CaseName(std::string_view text) {
   if (text.empty()) return "Empty";
+  // A long text is named by its start and its length, which keeps ctest's lines short.
+  if (constexpr std::size_t kLongest = 24; text.size() > kLongest) {
+    std::string name = CaseName(text.substr(0, kLongest / 2));
+    return name.append("_of").append(std::to_string(text.size()));
+  }
   std::string name;
   for (const char c : text) {
     if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
