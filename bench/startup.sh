@@ -4,9 +4,9 @@
 # memory are printed with their ratios. Wall-clock times swing on a busy machine, so the count
 # of instructions each executes up to its first paint, under callgrind, follows as a steady
 # measure.
-# Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (default build/release, 15 runs each)
+# Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (default build/release-tests, 15 runs each)
 set -euo pipefail
-build=${1:-build/release}
+build=${1:-build/release-tests}
 runs=${2:-15}
 probe=$build/bench/startup_probe
 work=$(mktemp -d)

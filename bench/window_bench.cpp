@@ -1,4 +1,6 @@
-// One click on Calculate, to the output box holding the new report, inside the process.
+// One click on Calculate, to the output box holding the new report, inside the process. It draws
+// off screen unless a platform is asked for (QT_QPA_PLATFORM or -platform).
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,5 +39,11 @@ class WindowBench : public QObject {
   }
 };
 
-QTEST_MAIN(WindowBench)
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  WindowBench bench;
+  return QTest::qExec(&bench, argc, argv);
+}
+
 #include "window_bench.moc"

@@ -1,12 +1,25 @@
-# Shared by the set-up commands: which Debian packages each needs, and how to get them.
+# Shared by the set-up commands: which Debian packages each needs, how to get them, and how to
+# keep a long step quiet unless it fails.
 
-# To build and run the program.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-liberation)
-# To build and run every test: the above, clang with its sanitizer and fuzzer runtime, the test
-# and benchmark libraries, and an X server with the tools that drive the real window.
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
-  xvfb xdotool xclip pkg-config libxcb1-dev libxcb-damage0-dev
-  desktop-file-utils appstream dpkg-dev file)
+# To build and run the program: the compiler, Qt with its Bulgarian translations and its
+# Wayland plugin, the font, and the manual pages' formatter.
+BUILD_PACKAGES=(g++ cmake ninja-build git qt6-base-dev qt6-translations-l10n qt6-wayland
+  fonts-liberation scdoc)
+# To make the Debian package: the above and dpkg's tools, which find the libraries it depends on.
+PACKAGE_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev file)
+# To build for Windows and test there: MinGW-w64, Wine, NSIS, the host Qt whose tools the
+# Windows Qt uses, and the sources of Qt (fetched by apt) and GoogleTest; Xvfb and xdotool
+# drive the program under Wine.
+WINDOWS_PACKAGES=(cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix wine64 nsis
+  googletest dpkg-dev zip unzip xvfb xdotool xclip x11-xkb-utils)
+# To build and run every test: all of the above; clang with its sanitizer and fuzzer runtime
+# and LLVM's C++ library; the test and benchmark libraries; an X server, Weston and the tools
+# that drive the real window, AT-SPI among them; and the package checkers.
+TEST_PACKAGES=("${PACKAGE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" clang libclang-rt-14-dev
+  libc++-14-dev libc++abi-14-dev libgtest-dev libbenchmark-dev
+  xvfb xdotool xclip x11-utils weston python3-pyatspi at-spi2-core dbus
+  pkg-config libxcb1-dev libxcb-damage0-dev
+  desktop-file-utils appstream lintian devscripts)
 
 # Installs those of the given packages that are missing, as root or through sudo.
 ensure_packages() {
@@ -18,6 +31,32 @@ ensure_packages() {
   ((${#missing[@]})) || return 0
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+# Runs a command with its output in a log, and shows the log's end only when it fails.
+quietly() {
+  local log
+  log=$(mktemp)
+  if "$@" >"$log" 2>&1; then
+    rm -f "$log"
+  else
+    local status=$?
+    tail -n 60 "$log"
+    rm -f "$log"
+    return "$status"
+  fi
+}
+
+# ctest's output without a line for each test that starts or passes.
+filter_ctest() { grep -vE '^ *([0-9]+/[0-9]+ Test +#[0-9]+: .* Passed|Start +[0-9]+: )'; }
+
+# Configures and builds a preset quietly, then runs its tests, printing failures and the summary
+# but not a line for every test that passed.
+build_and_test() {
+  echo "== $1"
+  quietly cmake --preset "$1"
+  quietly cmake --build --preset "$1"
+  ctest --preset "$1" --parallel "$(nproc)" | filter_ctest
 }

@@ -4,6 +4,8 @@
 # Usage: check.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
+source=$(cd "$(dirname "$0")/../.." && pwd)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 passed=0
@@ -26,12 +28,35 @@ files=(usr/bin/kelvaro
   usr/share/metainfo/org.example.kelvaro.metainfo.xml
   usr/share/icons/hicolor/32x32/apps/org.example.kelvaro.png
   usr/share/icons/hicolor/scalable/apps/org.example.kelvaro.svg
+  usr/share/man/man1/kelvaro.1.gz
+  usr/share/man/bg/man1/kelvaro.1.gz
+  usr/share/doc/kelvaro/changelog.gz
   usr/share/doc/kelvaro/copyright)
 for file in "${files[@]}"; do check "installs $file" test -s "$stage/$file"; done
 check "the program is executable" test -x "$stage/usr/bin/kelvaro"
 check "the desktop entry is valid" desktop-file-validate "$share/applications/org.example.kelvaro.desktop"
 check "the metainfo is valid" appstreamcli validate --no-net --pedantic \
   "$share/metainfo/org.example.kelvaro.metainfo.xml"
+desktop=$share/applications/org.example.kelvaro.desktop
+# Docks group the window with its launcher by the window's class, which Qt takes from the
+# application's name.
+check "the desktop entry names the window's class" grep -qx 'StartupWMClass=Kelvaro' "$desktop"
+metainfo=$share/metainfo/org.example.kelvaro.metainfo.xml
+for screenshot in $(sed -n 's|.*<image>https://kelvaro.example.org/\(.*\)</image>.*|\1|p' "$metainfo"); do
+  check "the metainfo's screenshot $screenshot is in the repository" test -s "$source/$screenshot"
+done
+check "the metainfo says the interface is Bulgarian" grep -q '<lang>bg</lang>' "$metainfo"
+check "the manual page reads" bash -c "man -l '$share/man/man1/kelvaro.1.gz' | grep -q 'bitwise operations'"
+check "the Bulgarian manual page reads" \
+  bash -c "man -l '$share/man/bg/man1/kelvaro.1.gz' | grep -q 'побитови операции'"
+check "the changelog names this version" \
+  bash -c "zcat '$stage/usr/share/doc/kelvaro/changelog.gz' | head -n 1 | grep -qF '($version)'"
+# The hardening dpkg-buildflags gives on Debian 12, which has no control-flow protection yet.
+# The program calls no C string function whose buffer size the compiler knows, so there is
+# nothing for _FORTIFY_SOURCE to replace in it: the flag is checked in the build instead.
+check "the program is built hardened" \
+  hardening-check --quiet --nocfprotection --nofortify "$stage/usr/bin/kelvaro"
+check "the build fortifies" grep -q '^CMAKE_CXX_FLAGS:.*-D_FORTIFY_SOURCE=2' "$build/CMakeCache.txt"
 check "the 32x32 icon is 32x32" \
   grep -q "PNG image data, 32 x 32" <(file "$share/icons/hicolor/32x32/apps/org.example.kelvaro.png")
 
@@ -46,6 +71,9 @@ for dependency in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-li
 done
 listing=$(dpkg-deb -c "$deb")
 for file in "${files[@]}"; do check "the package holds $file" grep -q "\./$file\$" <<<"$listing"; done
+
+# No tag at all, not even a pedantic one: a new one is either mended or overridden with a reason.
+check "lintian finds nothing" lintian --pedantic --fail-on error,warning,info,pedantic "$deb"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

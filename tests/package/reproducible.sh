@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the Debian package twice from the same sources, in two fresh folders at different paths,
+# and checks that both packages have the same bytes.
+set -euo pipefail
+source=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for build in first second/deeper; do
+  cmake -S "$source" -B "$work/$build" --preset release >/dev/null
+  cmake --build "$work/$build" >/dev/null
+  (cd "$work/$build" && cpack -G DEB >/dev/null)
+done
+first=$(ls "$work"/first/kelvaro_*.deb)
+second=$(ls "$work"/second/deeper/kelvaro_*.deb)
+if cmp "$first" "$second"; then
+  echo "ok: two builds give the same package ($(sha256sum <"$first" | cut -c1-16))"
+  echo "1 passed, 0 failed"
+else
+  echo "FAILED: two builds of the same sources differ"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
