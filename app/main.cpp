@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "window/kelvaro.h"
+#include "window/qt_texts.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(KELVARO_VERSION));
   // Lets the desktop match the window to its entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kelvaro"));
+  kelvaro::UseBulgarianQtTexts();
   kelvaro::Kelvaro window;
   window.show();
   return application.exec();

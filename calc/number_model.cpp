@@ -31,7 +31,7 @@ std::int32_t RoundToWidth(double x, int bits) {
 
   const double limit = std::ldexp(1.0, bits - 1);
   // Written so that NaN fails the test too; only a value in range is ever converted.
-  if (!(rounded >= -limit && rounded < limit)) throw OverflowError(FormatReal(rounded), bits);
+  if (!(rounded >= -limit && rounded < limit)) throw OverflowError(FormatShort(rounded), bits);
   return static_cast<std::int32_t>(rounded);
 }
 

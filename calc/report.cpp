@@ -2,6 +2,7 @@
 
 #include "calc/binary_digits.h"
 #include "runtime/conversions.h"
+#include "runtime/line_break.h"
 #include "runtime/overflow_error.h"
 
 namespace kelvaro {

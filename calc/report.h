@@ -12,8 +12,6 @@
 
 namespace kelvaro {
 
-inline constexpr std::string_view kLineBreak = "\r\n";
-
 // Fills an empty operand box with "0", reads both operands into `operands` and replaces the
 // output box's text with the report.
 void Calculate(TextBox& firstBox, TextBox& secondBox, TextBox& outputBox, Operands& operands);

@@ -93,6 +93,14 @@ std::string FormatReal(double value) {
   return std::string(buffer.begin(), result.ptr);
 }
 
+std::string FormatShort(double value) {
+  if (std::fabs(value) < 1e15 && std::trunc(value) == value) return FormatReal(value);
+  std::array<char, 32> buffer;
+  const auto result =
+      std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::scientific);
+  return std::string(buffer.begin(), result.ptr);
+}
+
 std::string ReverseText(std::string_view text) {
   std::string reversed;
   reversed.reserve(text.size());

@@ -21,6 +21,10 @@ std::string FormatInteger(std::int16_t value);
 // the same value.
 std::string FormatReal(double value);
 
+// A real as a message names it: whole numbers of up to 15 digits as plain digits, others in
+// the shortest exponent form (9e+99), so that the text stays short enough to read.
+std::string FormatShort(double value);
+
 // The characters of a text in reverse order.
 std::string ReverseText(std::string_view text);
 

@@ -11,8 +11,7 @@ std::string OutputBox::Text() const {
 }
 
 void OutputBox::SetText(const std::string& text) {
-  edit_.setPlainText(
-      QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  edit_.setPlainText(QString::fromStdString(text));
 }
 
 }  // namespace kelvaro

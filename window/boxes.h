@@ -1,19 +1,14 @@
 // The window's Qt boxes behind the TextBox face the calculation writes through. Texts cross as
-// UTF-8; the output box keeps line feeds on screen and gives and takes carriage return plus line
-// feed, the program's line break.
+// UTF-8; the output box gives its text with carriage return plus line feed, the program's line
+// break, where Qt keeps line feeds (it takes either).
 #pragma once
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <string_view>
 
 #include "runtime/text_box.h"
 
 namespace kelvaro {
-
-inline QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 class LineEditBox : public TextBox {
  public:

@@ -4,20 +4,18 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QGroupBox>
 #include <QIcon>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QProxyStyle>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QStyleOption>
+#include <QValidator>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "window/boxes.h"
+#include "window/accessibility.h"
+#include "window/to_qstring.h"
 
 namespace kelvaro {
 namespace {
@@ -37,13 +35,50 @@ class EtchedFrameStyle : public QProxyStyle {
   }
 };
 
+// A button that Enter presses too when it has the focus, as on Windows; Qt gives that only to
+// the default button of a dialog.
+class CommandButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+};
+
+// At most `limit` characters, counted whole: QLineEdit's own limit counts UTF-16 units and can
+// keep half of a character. What does not fit is cut where the edit put it, just before the
+// cursor, as Qt's limit does.
+class CharacterLimit : public QValidator {
+ public:
+  CharacterLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+
+  State validate(QString& input, int& position) const override {
+    while (input.size() > limit_ && input.toUcs4().size() > limit_) {
+      int start = std::clamp(position, 1, static_cast<int>(input.size())) - 1;
+      if (start > 0 && input[start].isLowSurrogate() && input[start - 1].isHighSurrogate()) {
+        --start;
+      }
+      const bool pair = input[start].isHighSurrogate() && start + 1 < input.size() &&
+                        input[start + 1].isLowSurrogate();
+      input.remove(start, pair ? 2 : 1);
+      position = start;
+    }
+    return Acceptable;
+  }
+
+ private:
+  int limit_;
+};
+
 int Pixels(int twips) { return twips / kTwipsPerPixel; }
 
 QColor ToColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-
-QString ControlName(std::string_view name, int index) {
-  return ToQString(name) + u'(' + QString::number(index) + u')';
-}
 
 void Fill(QWidget& widget, const Rgb& rgb) {
   QPalette palette = widget.palette();
@@ -77,7 +112,8 @@ QWidget* CreateControl(const ControlDefinition& definition, QWidget& parent) {
   const Traits& traits = definition.traits;
   switch (definition.kind) {
     case ControlKind::Label: {
-      auto* label = Create<QLabel>(parent, geometry);
+      QLabel* label =
+          traits.heading ? Create<Heading>(parent, geometry) : Create<QLabel>(parent, geometry);
       label->setText(text);
       if (traits.centred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       return label;
@@ -90,17 +126,17 @@ QWidget* CreateControl(const ControlDefinition& definition, QWidget& parent) {
         edit->setFocusPolicy(Qt::StrongFocus);
         edit->setTabChangesFocus(true);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        OutputBox(*edit).SetText(std::string(definition.text));
+        edit->setPlainText(text);
         return edit;
       }
       auto* edit = Create<QLineEdit>(parent, geometry);
       edit->setText(text);
       if (traits.centred) edit->setAlignment(Qt::AlignCenter);
-      if (traits.maxLength > 0) edit->setMaxLength(traits.maxLength);
+      if (traits.maxLength > 0) edit->setValidator(new CharacterLimit(traits.maxLength, edit));
       return edit;
     }
     case ControlKind::CommandButton: {
-      auto* button = Create<QPushButton>(parent, geometry);
+      auto* button = Create<CommandButton>(parent, geometry);
       button->setText(text);
       button->setFlat(true);  // the fill of its colour is the button's face
       return button;
@@ -122,13 +158,6 @@ QWidget* CreateControl(const ControlDefinition& definition, QWidget& parent) {
   throw std::logic_error("unknown control kind");
 }
 
-// Which control a "Name(index)" reference means.
-QWidget& Resolve(const ControlArrays& controls, std::string_view reference) {
-  const auto open = reference.find('(');
-  return controls.Find(reference.substr(0, open),
-                       std::stoi(std::string(reference.substr(open + 1))));
-}
-
 void DressWindow(QWidget& window, const WindowDefinition& definition) {
   window.setObjectName(ToQString(definition.name));
   window.setWindowTitle(ToQString(definition.caption));
@@ -147,62 +176,96 @@ void DressWindow(QWidget& window, const WindowDefinition& definition) {
   window.setFont(font);
 }
 
+// The controls as the builder makes them, before they go into their typed arrays.
+struct Built {
+  const ControlDefinition* definition;
+  QWidget* widget;
+};
+
+QWidget& Find(const std::vector<Built>& built, const ControlRef& ref) {
+  for (const Built& control : built) {
+    if (control.definition->name == ref.name && control.definition->index == ref.index) {
+      return *control.widget;
+    }
+  }
+  throw std::logic_error("the table names a control it does not hold: " + std::string(ref.name));
+}
+
 // A label names the control it is the buddy of, for screen readers and mnemonics.
-void LinkBuddies(const ControlArrays& arrays) {
-  for (const ControlArrays::Element& element : arrays.elements()) {
-    const std::string_view buddy = element.definition->traits.buddy;
-    if (buddy.empty()) continue;
-    QWidget& named = Resolve(arrays, buddy);
-    if (auto* label = qobject_cast<QLabel*>(element.widget)) label->setBuddy(&named);
-    named.setAccessibleName(ToQString(element.definition->text));
+void LinkBuddies(const std::vector<Built>& built) {
+  for (const Built& control : built) {
+    const std::optional<ControlRef>& buddy = control.definition->traits.buddy;
+    if (!buddy) continue;
+    QWidget& named = Find(built, *buddy);
+    static_cast<QLabel*>(control.widget)->setBuddy(&named);
+    named.setAccessibleName(ToQString(control.definition->text));
   }
 }
 
-void OrderTabs(const ControlArrays& arrays) {
-  std::vector<ControlArrays::Element> focusable;
-  for (const ControlArrays::Element& element : arrays.elements()) {
-    if (element.widget->focusPolicy() & Qt::TabFocus) focusable.push_back(element);
+void OrderTabs(std::vector<Built> built) {
+  std::erase_if(
+      built, [](const Built& control) { return !(control.widget->focusPolicy() & Qt::TabFocus); });
+  std::ranges::sort(built, {}, [](const Built& control) { return control.definition->tabIndex; });
+  for (std::size_t i = 1; i < built.size(); ++i) {
+    QWidget::setTabOrder(built[i - 1].widget, built[i].widget);
   }
-  std::ranges::sort(focusable, {},
-                    [](const auto& element) { return element.definition->tabIndex; });
-  for (std::size_t i = 1; i < focusable.size(); ++i) {
-    QWidget::setTabOrder(focusable[i - 1].widget, focusable[i].widget);
+}
+
+template <typename T, std::size_t N>
+void Put(std::array<T*, N>& array, const Built& control) {
+  array.at(static_cast<std::size_t>(control.definition->index)) = qobject_cast<T*>(control.widget);
+}
+
+void Place(Controls& controls, const Built& control) {
+  const std::string_view name = control.definition->name;
+  if (name == "Frame1") {
+    controls.Frame1 = qobject_cast<QGroupBox*>(control.widget);
+  } else if (name == "Label1") {
+    Put(controls.Label1, control);
+  } else if (name == "Text1") {
+    Put(controls.Text1, control);
+  } else if (name == "Text2") {
+    Put(controls.Text2, control);
+  } else if (name == "Command1") {
+    Put(controls.Command1, control);
+  } else if (name == "Option1") {
+    Put(controls.Option1, control);
+  } else {
+    throw std::logic_error("a control of no array: " + std::string(name));
   }
+}
+
+template <typename T, std::size_t N>
+bool Whole(const std::array<T*, N>& array) {
+  return std::ranges::none_of(array, [](const T* element) { return element == nullptr; });
 }
 
 }  // namespace
 
-void ControlArrays::Add(const ControlDefinition& definition, QWidget& widget) {
-  elements_.push_back({&definition, &widget});
-}
-
-QWidget& ControlArrays::Find(std::string_view name, int index) const {
-  for (const Element& element : elements_) {
-    if (element.definition->name == name && element.definition->index == index) {
-      return *element.widget;
-    }
-  }
-  throw std::out_of_range("no control " + std::string(name) + "(" + std::to_string(index) + ")");
-}
-
-ControlArrays BuildForm(QWidget& window, const WindowDefinition& definition,
-                        std::span<const ControlDefinition> controls) {
+Controls BuildForm(QWidget& window, const WindowDefinition& definition,
+                   std::span<const ControlDefinition> controls) {
   DressWindow(window, definition);
-  ControlArrays arrays;
+  std::vector<Built> built;
   for (const ControlDefinition& control : controls) {
-    QWidget& parent =
-        control.traits.container.empty() ? window : arrays.Find(control.traits.container, 0);
+    QWidget& parent = control.traits.container ? Find(built, *control.traits.container) : window;
     QWidget* widget = CreateControl(control, parent);
-    widget->setObjectName(ControlName(control.name, control.index));
+    widget->setObjectName(ToQString(control.name) + u'(' + QString::number(control.index) + u')');
     if (control.background) Fill(*widget, *control.background);
     if (!control.traits.accessibleName.empty()) {
       widget->setAccessibleName(ToQString(control.traits.accessibleName));
     }
-    arrays.Add(control, *widget);
+    built.push_back({&control, widget});
   }
-  LinkBuddies(arrays);
-  OrderTabs(arrays);
-  return arrays;
+  LinkBuddies(built);
+  OrderTabs(built);
+
+  Controls typed;
+  for (const Built& control : built) Place(typed, control);
+  if (!typed.Frame1 || !Whole(typed.Label1) || !Whole(typed.Text1) || !Whole(typed.Text2) ||
+      !Whole(typed.Command1) || !Whole(typed.Option1)) {
+    throw std::logic_error("the table lacks a control or holds one of the wrong kind");
+  }
+  return typed;
 }
 
 }  // namespace kelvaro

@@ -18,13 +18,20 @@ struct Rgb {
 
 enum class ControlKind { Label, TextBox, CommandButton, Frame, OptionButton };
 
+// A control by its array's name and its index in the array.
+struct ControlRef {
+  std::string_view name;
+  int index = 0;
+};
+
 // What sets a control apart beyond its place and colour.
 struct Traits {
-  std::string_view container = {};  // the frame that holds the control; none: the window
+  std::optional<ControlRef> container = {};  // the frame that holds the control; none: the window
   bool centred = false;
   bool multiLine = false;                // several lines with a vertical scroll bar, read-only
-  int maxLength = 0;                     // 0: no limit
-  std::string_view buddy = {};           // for a label: the control it names, as "Name(index)"
+  bool heading = false;                  // a label that heads the window
+  int maxLength = 0;                     // in characters; 0: no limit
+  std::optional<ControlRef> buddy = {};  // for a label: the control it names
   std::string_view accessibleName = {};  // for a control no label names
 };
 

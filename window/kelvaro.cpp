@@ -1,55 +1,72 @@
 #include "window/kelvaro.h"
 
-#include <QAbstractButton>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <utility>
 
 #include "calc/report.h"
 #include "runtime/overflow_error.h"
+#include "window/accessibility.h"
 #include "window/boxes.h"
 #include "window/overflow_message.h"
 #include "window/truth_tables.h"
 
 namespace kelvaro {
 
+namespace {
+
+template <std::size_t N, typename T>
+void Group(QButtonGroup& group, const std::array<T*, N>& buttons) {
+  for (std::size_t index = 0; index < N; ++index) {
+    group.addButton(buttons[index], static_cast<int>(index));
+  }
+}
+
+}  // namespace
+
 Kelvaro::Kelvaro(QWidget* parent)
     : QWidget(parent), controls_(BuildForm(*this, kWindow, kControls)) {
-  ConnectClicks("Command1", &Kelvaro::Command1_Click);
-  ConnectClicks("Option1", &Kelvaro::Option1_Click);
-  controls_.Find("Text2", 0).setFocus();
+  InstallAccessibleRoles();
+  Group(command1_, controls_.Command1);
+  Group(option1_, controls_.Option1);
+
+  // An overflow ends the handler, never the program: the user is told what did not fit.
+  connect(&command1_, &QButtonGroup::idClicked, this, [this](int id) {
+    try {
+      Command1_Click(static_cast<std::int16_t>(id));
+    } catch (const OverflowError& error) {
+      TellOverflow(error);
+    }
+  });
+  // An option shows its table when it becomes chosen, whatever chose it: the mouse, a key or a
+  // screen reader's toggle. Clicking the option that is already chosen shows it again.
+  connect(&option1_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (checked) Option1_Click(static_cast<std::int16_t>(id));
+  });
+  connect(&option1_, &QButtonGroup::idPressed, this,
+          [this](int id) { pressedChosenOption_ = option1_.button(id)->isChecked(); });
+  connect(&option1_, &QButtonGroup::idClicked, this, [this](int id) {
+    if (std::exchange(pressedChosenOption_, false)) Option1_Click(static_cast<std::int16_t>(id));
+  });
+  controls_.Text2[0]->setFocus();
 }
 
 void Kelvaro::Command1_Click(std::int16_t Index) {
   if (Index != 0) return;
-  LineEditBox first(controls_.Get<QLineEdit>("Text2", 0));
-  LineEditBox second(controls_.Get<QLineEdit>("Text2", 1));
-  OutputBox output(controls_.Get<QPlainTextEdit>("Text1", 0));
+  LineEditBox first(*controls_.Text2[0]);
+  LineEditBox second(*controls_.Text2[1]);
+  OutputBox output(*controls_.Text1[0]);
   Calculate(first, second, output, operands_);
 }
 
 void Kelvaro::Option1_Click(std::int16_t Index) {
-  OutputBox(controls_.Get<QPlainTextEdit>("Text1", 0)).SetText(TruthTableText(Index));
+  OutputBox(*controls_.Text1[0]).SetText(TruthTableText(static_cast<std::size_t>(Index)));
 }
 
-// Each element's click reaches the array's handler with the element's index. An overflow ends
-// the handler, never the program: the user is told what did not fit and the window goes on.
-void Kelvaro::ConnectClicks(std::string_view array, void (Kelvaro::*handler)(std::int16_t)) {
-  for (const ControlArrays::Element& element : controls_.elements()) {
-    if (element.definition->name != array) continue;
-    const auto index = static_cast<std::int16_t>(element.definition->index);
-    auto* button = qobject_cast<QAbstractButton*>(element.widget);
-    connect(button, &QAbstractButton::clicked, this, [this, handler, index] {
-      try {
-        (this->*handler)(index);
-      } catch (const OverflowError& error) {
-        auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), OverflowMessage(error),
-                                    QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-      }
-    });
-  }
+void Kelvaro::TellOverflow(const OverflowError& error) {
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), OverflowMessage(error),
+                              QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 }  // namespace kelvaro

@@ -3,6 +3,7 @@
 // user while the window goes on.
 #pragma once
 
+#include <QButtonGroup>
 #include <QWidget>
 #include <cstdint>
 
@@ -11,7 +12,11 @@
 
 namespace kelvaro {
 
+class OverflowError;
+
 class Kelvaro : public QWidget {
+  Q_OBJECT
+
  public:
   explicit Kelvaro(QWidget* parent = nullptr);
 
@@ -20,9 +25,12 @@ class Kelvaro : public QWidget {
   void Option1_Click(std::int16_t Index);
 
  private:
-  void ConnectClicks(std::string_view array, void (Kelvaro::*handler)(std::int16_t));
+  void TellOverflow(const OverflowError& error);
 
-  ControlArrays controls_;
+  Controls controls_;
+  QButtonGroup command1_;
+  QButtonGroup option1_;
+  bool pressedChosenOption_ = false;
   Operands operands_;
 };
 

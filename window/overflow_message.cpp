@@ -1,6 +1,6 @@
 #include "window/overflow_message.h"
 
-#include "window/boxes.h"
+#include "window/to_qstring.h"
 
 namespace kelvaro {
 

@@ -1,6 +1,6 @@
 #include "window/truth_tables.h"
 
-#include "calc/report.h"
+#include "runtime/line_break.h"
 
 namespace kelvaro {
 namespace {
@@ -14,14 +14,14 @@ constexpr std::string_view kXor[] = {"Логическа неравнознач�
                                      "1 Xor 0 = 1", "1 Xor 1 = 0"};
 constexpr std::string_view kEqv[] = {"Логическа еквивалентност Eqv", "0 Eqv 0 = 1", "0 Eqv 1 = 0",
                                      "1 Eqv 0 = 0", "1 Eqv 1 = 1"};
-// N stands for the missing value, as the title says.
+// N stands for the missing value, as the title says; true implies unknown is unknown.
 constexpr std::string_view kImp[] = {"Логическа импликация Imp, където N = Nill",
                                      "0 Imp 0 = 1",
                                      "0 Imp 1 = 1",
                                      "1 Imp 0 = 0",
                                      "1 Imp 1 = 1",
                                      "0 Imp N = 1",
-                                     "1 Imp N = 0",
+                                     "1 Imp N = N",
                                      "N Imp 0 = N",
                                      "N Imp 1 = 1",
                                      "N Imp N = N"};

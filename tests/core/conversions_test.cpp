@@ -57,7 +57,8 @@ TEST_P(TextTooLargeTest, RaisesOverflowNamingTheNumber) {
 INSTANTIATE_TEST_SUITE_P(
     Values, TextTooLargeTest,
     testing::Values(TooLargeCase{"1e999", "1e999"}, TooLargeCase{" -1e999x", "-1e999"},
-                    TooLargeCase{std::string("1").append(400, '0'), std::string("1").append(400, '0')},
+                    TooLargeCase{std::string("1").append(400, '0'),
+                                 std::string("1").append(400, '0')},
                     TooLargeCase{"0.01e99999999999999999999", "0.01e99999999999999999999"}),
     [](const auto& info) { return CaseName(info.param.text); });
 
@@ -77,6 +78,15 @@ TEST(FormatRealTest, WholeAsPlainDigitsOtherwiseShortest) {
   EXPECT_EQ(FormatReal(0.1), "0.1");
   EXPECT_EQ(FormatReal(2147483647.5), "2147483647.5");
   EXPECT_EQ(FormatReal(1e-7), "1e-07");
+}
+
+TEST(FormatShortTest, LongNumbersInExponentForm) {
+  EXPECT_EQ(FormatShort(2147483648.0), "2147483648");
+  EXPECT_EQ(FormatShort(-40001), "-40001");
+  EXPECT_EQ(FormatShort(999999999999999.0), "999999999999999");
+  EXPECT_EQ(FormatShort(1e15), "1e+15");
+  EXPECT_EQ(FormatShort(9e99), "9e+99");
+  EXPECT_EQ(FormatShort(-1.5e300), "-1.5e+300");
 }
 
 TEST(ReverseTextTest, ReversesCharactersNotBytes) {

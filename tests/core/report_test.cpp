@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailureCase{"SecondTooLargeLeavesTheBox", "5", "40000", "previous text", "40000"},
         FailureCase{"SecondRoundsPastTheRange", "5", "32767.5", "previous text", "32768"},
+        FailureCase{"HugeSecondIsNamedInExponentForm", "5", "9e99", "previous text", "9e+99"},
         FailureCase{"FirstTooLargeForDoubleLeavesTheBox", "1e999", "3", "previous text", "1e999"},
         FailureCase{"FirstPast32BitsLeavesTheHeader", "3000000000", "3", Lines({kHeader}),
                     "3000000000"},

@@ -71,7 +71,7 @@ cat >"$work/table" <<'END'
 1 Imp 0 = 0
 1 Imp 1 = 1
 0 Imp N = 1
-1 Imp N = 0
+1 Imp N = N
 N Imp 0 = N
 N Imp 1 = 1
 N Imp N = N

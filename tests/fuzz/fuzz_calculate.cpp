@@ -9,6 +9,7 @@
 
 #include "calc/report.h"
 #include "runtime/conversions.h"
+#include "runtime/line_break.h"
 #include "runtime/overflow_error.h"
 #include "tests/support/string_box.h"
 

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "window/boxes.h"
 #include "window/kelvaro.h"
 #include "window/overflow_message.h"
+#include "window/qt_texts.h"
 
 using kelvaro::Kelvaro;
 
@@ -56,6 +58,8 @@ class WindowTest : public QObject {
   }
 
  private slots:
+  void initTestCase() { kelvaro::UseBulgarianQtTexts(); }
+
   void init() {
     window_ = std::make_unique<Kelvaro>();
     window_->show();
@@ -130,6 +134,27 @@ class WindowTest : public QObject {
     }
   }
 
+  // At any scale (the tests run at 100 % and 200 %) the window scales as a whole: it draws at
+  // the screen's scale, and every text fits its control.
+  void scalesAsAWhole() {
+    const int scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                          ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR")
+                          : 1;
+    QCOMPARE(window_->devicePixelRatio(), qreal(scale));
+    QCOMPARE(window_->grab().toImage().size(), window_->size() * scale);
+    for (QWidget* control : window_->findChildren<QWidget*>()) {
+      QString text;
+      if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
+      if (text.isEmpty()) continue;
+      const int indicator = qobject_cast<QRadioButton*>(control) ? 20 : 0;
+      QVERIFY2(control->fontMetrics().horizontalAdvance(text) + indicator <= control->width(),
+               qPrintable(control->objectName()));
+      QVERIFY2(control->fontMetrics().height() <= control->height(),
+               qPrintable(control->objectName()));
+    }
+  }
+
   void optionsSitInTheFrameAndStartUnchosen() {
     for (int k = 0; k < 6; ++k) {
       auto& option = Control<QRadioButton>(QStringLiteral("Option1(%1)").arg(k));
@@ -150,6 +175,41 @@ class WindowTest : public QObject {
       QTest::keySequence(&box, QKeySequence::Paste);
       QCOMPARE(box.text(), QStringLiteral("9876"));
     }
+  }
+
+  // The limit counts characters, not UTF-16 units: a character outside the basic plane is one
+  // character, and it is kept or cut whole, never halved.
+  void operandLimitCountsWholeCharacters_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("123 and a smiley fit") << ""
+                                          << "123😀"
+                                          << "123😀";
+    QTest::newRow("1234 and a smiley") << ""
+                                       << "1234😀"
+                                       << "1234";
+    QTest::newRow("a smiley after 123") << "123"
+                                        << "😀5"
+                                        << "123😀";
+    QTest::newRow("four smileys and one more") << ""
+                                               << "😀😀😀😀😀"
+                                               << "😀😀😀😀";
+    QTest::newRow("a smiley into a full box") << "1234"
+                                              << "😀"
+                                              << "1234";
+  }
+
+  void operandLimitCountsWholeCharacters() {
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    auto& box = Control<QLineEdit>("Text2(0)");
+    box.setFocus();
+    box.setText(before);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keySequence(&box, QKeySequence::Paste);
+    QCOMPARE(box.text(), after);
   }
 
   void descriptionAtStart() {
@@ -219,6 +279,69 @@ class WindowTest : public QObject {
     QCOMPARE(face->text(QAccessible::Name), accessibleName);
   }
 
+  void windowIsAFrameNamedByItsCaption() {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window_.get());
+    QCOMPARE(face->role(), QAccessible::Window);
+    QCOMPARE(face->text(QAccessible::Name), window_->windowTitle());
+  }
+
+  void headingHasTheHeadingRole() {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&Control("Label1(0)"));
+    QCOMPARE(face->role(), QAccessible::Heading);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Зоранта"));
+  }
+
+  // What a screen reader or voice control sends to choose an option: its accessible toggle.
+  void optionChosenThroughItsAccessibleActionShowsItsTable() {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&Control("Option1(0)"));
+    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_VERIFY(Control<QRadioButton>("Option1(0)").isChecked());
+    QTRY_COMPARE(Output(), Lines({"Логическо отрицание Not", "Not 0 = 1", "Not 1 = 0"}));
+  }
+
+  void clickingTheChosenOptionShowsItsTableAgain() {
+    Choose(2);
+    Calculate("5", "3");
+    Choose(2);
+    QVERIFY(Output().startsWith("Логическо произведение И\r\n"));
+  }
+
+  void enterPressesTheFocusedCalculateButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+  }
+
+  void enterPressesTheFocusedCalculateButton() {
+    QFETCH(int, key);
+    Control<QLineEdit>("Text2(0)").setText("5");
+    Control<QLineEdit>("Text2(1)").setText("3");
+    Control("Command1(0)").setFocus();
+    QTest::keyClick(&Control("Command1(0)"), Qt::Key(key));
+    QVERIFY(Output().endsWith("5 Imp 3 = -5 (<= 0) = -101\r\n\r\n"));
+  }
+
+  void enterInAnOperandBoxDoesNothing() {
+    const QString before = Output();
+    auto& box = Control<QLineEdit>("Text2(0)");
+    box.setText("5");
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(Output(), before);
+  }
+
+  // Qt's own texts speak the program's language.
+  void contextMenusAndButtonsAreBulgarian() {
+    std::unique_ptr<QMenu> menu(Control<QLineEdit>("Text2(0)").createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) texts << action->text();
+    QVERIFY2(texts.contains("&Копиране") || texts.join(' ').contains("Копиране"),
+             qPrintable(texts.join(", ")));
+    QVERIFY2(!texts.join(' ').contains("Copy"), qPrintable(texts.join(", ")));
+    QMessageBox box(QMessageBox::Warning, "", "", QMessageBox::Ok);
+    QVERIFY(!box.button(QMessageBox::Ok)->text().contains("OK", Qt::CaseInsensitive));
+  }
+
   void outputIsReadOnlyButCopyable() {
     auto& output = Control<QPlainTextEdit>("Text1(0)");
     const QString before = output.toPlainText();
@@ -266,6 +389,13 @@ class WindowTest : public QObject {
     QVERIFY(Output().startsWith(Lines({kHeader, "0 = 0", "0 = 0", " Not 0 = -1 (<= 0) = -1"})));
   }
 
+  void boxesOfBlanksKeepTheirText() {
+    Calculate("  ", " ");
+    QCOMPARE(Control<QLineEdit>("Text2(0)").text(), QStringLiteral("  "));
+    QCOMPARE(Control<QLineEdit>("Text2(1)").text(), QStringLiteral(" "));
+    QVERIFY(Output().startsWith(Lines({kHeader, "0 = 0", "0 = 0"})));
+  }
+
   void truthTable_data() {
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("table");
@@ -285,7 +415,7 @@ class WindowTest : public QObject {
     QTest::newRow("Imp") << 5
                          << Lines({"Логическа импликация Imp, където N = Nill", "0 Imp 0 = 1",
                                    "0 Imp 1 = 1", "1 Imp 0 = 0", "1 Imp 1 = 1", "0 Imp N = 1",
-                                   "1 Imp N = 0", "N Imp 0 = N", "N Imp 1 = 1", "N Imp N = N"});
+                                   "1 Imp N = N", "N Imp 0 = N", "N Imp 1 = 1", "N Imp N = N"});
   }
 
   void truthTable() {
@@ -325,6 +455,17 @@ class WindowTest : public QObject {
 
     Calculate("5", "3");  // the window goes on
     QVERIFY(Output().endsWith("5 Imp 3 = -5 (<= 0) = -101\r\n\r\n"));
+  }
+
+  // A huge value is named in exponent form, so the message wraps within the screen.
+  void overflowMessageFitsTheScreen() {
+    Calculate("9e99", "3");
+    auto* message = window_->findChild<QMessageBox*>();
+    QVERIFY(message);
+    QVERIFY(message->text().contains("9e+99"));
+    QTRY_VERIFY(message->isVisible());
+    QVERIFY(message->frameGeometry().width() <= window_->screen()->availableGeometry().width());
+    message->accept();
   }
 
   void overflowMessage_data() {

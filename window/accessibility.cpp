@@ -1,0 +1,40 @@
+#include "window/accessibility.h"
+
+#include <QAccessibleWidget>
+
+#include "window/kelvaro.h"
+
+namespace kelvaro {
+namespace {
+
+class HeadingInterface : public QAccessibleWidget {
+ public:
+  explicit HeadingInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::Heading) {}
+
+  QString text(QAccessible::Text what) const override {
+    if (what == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+    return QAccessibleWidget::text(what);
+  }
+};
+
+// Qt asks with the object's own class first, then with each base class.
+QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
+  // Qt takes a plain top-level widget for a client area (a filler); as a window it is a frame
+  // named by its caption, as desktops expect.
+  if (className == QLatin1String(Kelvaro::staticMetaObject.className())) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  if (className == QLatin1String(Heading::staticMetaObject.className())) {
+    return new HeadingInterface(static_cast<QLabel*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleRoles() {
+  static const bool installed = (QAccessible::installFactory(CreateInterface), true);
+  Q_UNUSED(installed);
+}
+
+}  // namespace kelvaro
