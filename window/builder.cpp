@@ -244,6 +244,8 @@ bool Whole(const std::array<T*, N>& array) {
 
 Controls BuildForm(QWidget& window, const WindowDefinition& definition,
                    std::span<const ControlDefinition> controls) {
+  // Before any control exists: Qt keeps the first interface it makes for a widget.
+  InstallAccessibleRoles();
   DressWindow(window, definition);
   std::vector<Built> built;
   for (const ControlDefinition& control : controls) {

@@ -5,7 +5,6 @@
 
 #include "calc/report.h"
 #include "runtime/overflow_error.h"
-#include "window/accessibility.h"
 #include "window/boxes.h"
 #include "window/overflow_message.h"
 #include "window/truth_tables.h"
@@ -25,7 +24,6 @@ void Group(QButtonGroup& group, const std::array<T*, N>& buttons) {
 
 Kelvaro::Kelvaro(QWidget* parent)
     : QWidget(parent), controls_(BuildForm(*this, kWindow, kControls)) {
-  InstallAccessibleRoles();
   Group(command1_, controls_.Command1);
   Group(option1_, controls_.Option1);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program in a real X server: type two operands, press Calculate, copy the output box
-# with Ctrl+A and Ctrl+C and compare what the clipboard holds; then the same for a truth table.
-# Ends only the processes it started.
+# The real program in a real X server, through real keys and mouse clicks: type two operands,
+# press Calculate with Enter, copy the output box with Ctrl+A and Ctrl+C and compare what the
+# clipboard holds; then click an option for its truth table. Also checks the window's class,
+# by which docks match it with its desktop entry. Ends only the processes it started.
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -22,7 +23,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "${pids[1]}" | hea
 
 # Points in the window, in pixels from its top left corner.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-first_operand=(40 72) calculate=(96 128) imp_option=(300 162) output=(200 300)
+first_operand=(40 72) imp_option=(300 162) output=(200 300)
 
 # Copies the output box until the clipboard holds what is expected, or gives up after a while.
 expect_output() {
@@ -39,11 +40,21 @@ expect_output() {
   return 1
 }
 
+passed=0
+wm_class=$(xprop -id "$window" WM_CLASS)
+if [[ $wm_class == *'"Kelvaro"'* ]]; then
+  echo "ok: the window's class is Kelvaro"
+  passed=$((passed + 1))
+else
+  echo "FAILED: the window's class: $wm_class"
+  exit 1
+fi
+
 click "${first_operand[@]}"
 xdotool type --delay 30 12
 xdotool key Tab Tab  # past the Calculate button to the second operand
 xdotool type --delay 30 10
-click "${calculate[@]}"
+xdotool key shift+Tab Return  # back to Calculate, which Enter presses
 cat >"$work/report" <<'END'
 Представяне на числата в двоична бройна система: 
 12 = 1100
@@ -61,7 +72,8 @@ cat >"$work/report" <<'END'
 12 Imp 10 = -5 (<= 0) = -101
 
 END
-expect_output "$work/report" "report for 12 and 10"
+expect_output "$work/report" "report for 12 and 10" || exit 1
+passed=$((passed + 1))
 
 click "${imp_option[@]}"
 cat >"$work/table" <<'END'
@@ -76,5 +88,6 @@ N Imp 0 = N
 N Imp 1 = 1
 N Imp N = N
 END
-expect_output "$work/table" "truth table of Imp"
-echo "2 passed, 0 failed"
+expect_output "$work/table" "truth table of Imp" || exit 1
+passed=$((passed + 1))
+echo "$passed passed, 0 failed"

@@ -1,0 +1,297 @@
+"""Drives the real Kelvaro through AT-SPI, as a screen reader or voice control does: every control
+is found by its role and name, operated through its actions and editable text, and read through
+its Text interface; focus and checked events are listened for.
+
+Usage: suite.py PROGRAM x11|wayland [SCREENSHOT]
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+CAPTION_START = "kelvaro.example.org "
+HEADER = "Представяне на числата в двоична бройна система: "
+OPTIONS = [
+    "Not - Отрицание",
+    "Or - Или",
+    "And - И",
+    "Xor - Неравнозначност",
+    "Eqv - Еквивалентност",
+    "Imp - Импликация",
+]
+REPORT_12_10 = "\n".join([
+    HEADER,
+    "12 = 1100",
+    "10 = 1010",
+    " Not 12 = -13 (<= 0) = -1101",
+    "",
+    "12 Or 10 = 14 = 1110",
+    "",
+    "12 And 10 = 8 = 1000",
+    "",
+    "12 Xor 10 = 6 = 110",
+    "",
+    "12 Eqv 10 = -7 (<= 0) = -111",
+    "",
+    "12 Imp 10 = -5 (<= 0) = -101",
+    "",
+    "",
+])
+IMP_TABLE = "\n".join([
+    "Логическа импликация Imp, където N = Nill",
+    "0 Imp 0 = 1",
+    "0 Imp 1 = 1",
+    "1 Imp 0 = 0",
+    "1 Imp 1 = 1",
+    "0 Imp N = 1",
+    "1 Imp N = N",
+    "N Imp 0 = N",
+    "N Imp 1 = 1",
+    "N Imp N = N",
+    "",
+])
+
+
+class Events:
+    """Focus and checked events, as (kind, role, name), gathered while the main loop runs."""
+
+    def __init__(self):
+        self.seen = []
+        pyatspi.Registry.registerEventListener(
+            self._record, "object:state-changed:focused", "object:state-changed:checked")
+
+    def _record(self, event):
+        if event.detail1:
+            kind = event.type.split(":")[-1]
+            self.seen.append((kind, event.source.getRoleName(), event.source.name))
+
+    def clear(self):
+        self.seen.clear()
+
+
+def pump(seconds=0.0):
+    """Lets AT-SPI deliver what is waiting, for at least `seconds`."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
+
+
+def wait_for(condition, timeout=10.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        pump()
+        try:
+            value = condition()
+        except Exception:  # the tree may be changing under us
+            value = None
+        if value:
+            return value
+        time.sleep(0.05)
+    return None
+
+
+class Suite:
+    def __init__(self, program, display):
+        self.display = display
+        self.passed = 0
+        self.failed = 0
+        self.skipped = 0
+        self.events = Events()
+        self.process = subprocess.Popen([program], stderr=subprocess.DEVNULL)
+        self.app = wait_for(self._find_app, timeout=30)
+        if not self.app:
+            print("FAILED: the program never reached the accessibility bus")
+            sys.exit(1)
+        self.frame = wait_for(lambda: self.find(self.app, pyatspi.ROLE_FRAME))
+
+    def _find_app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app and app.name == "Kelvaro" and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def activate(self):
+        """Gives the window the keyboard focus, as a desktop does with a new window. A headless
+        Weston has no keyboard, so no window there ever has the focus."""
+        if self.display != "x11":
+            return False
+        windows = subprocess.run(
+            ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.process.pid)],
+            check=True, capture_output=True, text=True, timeout=20).stdout.split()
+        subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=True, timeout=20)
+        return True
+
+    def skip(self, what):
+        self.skipped += 1
+        print(f"skipped on {self.display}: {what}")
+
+    def check(self, what, condition):
+        if condition:
+            self.passed += 1
+        else:
+            self.failed += 1
+            print(f"FAILED: {what}")
+
+    def find(self, root, role, name=None):
+        return pyatspi.findDescendant(
+            root, lambda a: a.getRole() == role and (name is None or a.name == name))
+
+    def text(self, accessible):
+        text = accessible.queryText()
+        return text.getText(0, text.characterCount)
+
+    def act(self, accessible, action_name):
+        action = accessible.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index(action_name))
+
+    def states(self, accessible):
+        return accessible.getState()
+
+    # The checks, in the order a pupil would meet them.
+
+    def tree(self):
+        frame = self.frame
+        self.check("the window is a frame named by its caption",
+                   frame and frame.name.startswith(CAPTION_START))
+        extents = frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        self.check(f"the window is 490 x 392 ({extents.width} x {extents.height})",
+                   (extents.width, extents.height) == (490, 392))
+        self.check("the heading", self.find(frame, pyatspi.ROLE_HEADING, "Зоранта"))
+        for name in ["Операнд 1", "Операнд 2"]:
+            self.check(f"the label {name}", self.find(frame, pyatspi.ROLE_LABEL, name))
+            box = self.find(frame, pyatspi.ROLE_TEXT, name)
+            self.check(f"the operand box {name} is editable and empty",
+                       box and self.states(box).contains(pyatspi.STATE_EDITABLE)
+                       and self.text(box) == "")
+        output = self.find(frame, pyatspi.ROLE_TEXT, "Резултат")
+        self.check("the output box is read-only and holds the description",
+                   output and not self.states(output).contains(pyatspi.STATE_EDITABLE)
+                   and self.text(output).startswith("Регистрите на процесора")
+                   and "Тема на проекта: Зоранта." in self.text(output))
+        self.check("the Calculate button", self.find(frame, pyatspi.ROLE_PUSH_BUTTON, "Изчисли"))
+        self.check("the frame of the options",
+                   self.find(frame, pyatspi.ROLE_PANEL, "Вид побитови операции"))
+        for name in OPTIONS:
+            option = self.find(frame, pyatspi.ROLE_RADIO_BUTTON, name)
+            self.check(f"the option {name}, not chosen",
+                       option and not self.states(option).contains(pyatspi.STATE_CHECKED))
+        first = self.find(frame, pyatspi.ROLE_TEXT, "Операнд 1")
+        if self.activate():
+            self.check("the focus starts on the first operand",
+                       wait_for(lambda: self.states(first).contains(pyatspi.STATE_FOCUSED)))
+        else:
+            self.skip("the focus, which needs a keyboard")
+
+    def calculation(self):
+        frame = self.frame
+        self.find(frame, pyatspi.ROLE_TEXT, "Операнд 1").queryEditableText().setTextContents("12")
+        self.find(frame, pyatspi.ROLE_TEXT, "Операнд 2").queryEditableText().setTextContents("10")
+        button = self.find(frame, pyatspi.ROLE_PUSH_BUTTON, "Изчисли")
+        self.events.clear()
+        button.queryComponent().grabFocus()
+        if self.display == "x11":
+            self.check("the Calculate button takes the focus and says so",
+                       wait_for(lambda: ("focused", "push button", "Изчисли") in self.events.seen))
+        self.act(button, "Press")
+        output = self.find(frame, pyatspi.ROLE_TEXT, "Резултат")
+        self.check("the report for 12 and 10",
+                   wait_for(lambda: self.text(output) == REPORT_12_10))
+
+    def empty_boxes(self):
+        frame = self.frame
+        boxes = [self.find(frame, pyatspi.ROLE_TEXT, name) for name in ["Операнд 1", "Операнд 2"]]
+        for box in boxes:
+            box.queryEditableText().setTextContents("")
+        self.act(self.find(frame, pyatspi.ROLE_PUSH_BUTTON, "Изчисли"), "Press")
+        self.check("empty operand boxes become 0",
+                   wait_for(lambda: [self.text(box) for box in boxes] == ["0", "0"]))
+
+    def truth_table(self):
+        frame = self.frame
+        imp = self.find(frame, pyatspi.ROLE_RADIO_BUTTON, "Imp - Импликация")
+        self.events.clear()
+        self.act(imp, "Toggle")
+        self.check("choosing Imp says it is checked",
+                   wait_for(lambda: ("checked", "radio button", "Imp - Импликация")
+                            in self.events.seen))
+        output = self.find(frame, pyatspi.ROLE_TEXT, "Резултат")
+        self.check("choosing Imp shows its table",
+                   wait_for(lambda: self.text(output) == IMP_TABLE))
+
+    def overflow(self):
+        frame = self.frame
+        self.find(frame, pyatspi.ROLE_TEXT, "Операнд 1").queryEditableText().setTextContents("4e4")
+        self.find(frame, pyatspi.ROLE_TEXT, "Операнд 2").queryEditableText().setTextContents("3")
+        self.act(self.find(frame, pyatspi.ROLE_PUSH_BUTTON, "Изчисли"), "Press")
+        alert = wait_for(lambda: self.find(self.app, pyatspi.ROLE_ALERT))
+        self.check("an overflow shows an alert", alert)
+        if not alert:
+            return
+        self.check("the alert is titled with the caption", alert.name == frame.name)
+        message = " ".join(
+            label.name for label in pyatspi.findAllDescendants(
+                alert, lambda a: a.getRole() == pyatspi.ROLE_LABEL))
+        self.check(f"the alert names the value and the width in Bulgarian ({message})",
+                   "Числото -40001 не се побира в 16-битово цяло число" in message)
+        output = self.find(frame, pyatspi.ROLE_TEXT, "Резултат")
+        self.check("the report stops at the failing step",
+                   self.text(output) == "\n".join([HEADER, "40000 = 1001110001000000", "3 = 11", ""]))
+        button = self.find(alert, pyatspi.ROLE_PUSH_BUTTON)
+        self.check(f"the alert's button is in Bulgarian ({button.name if button else None})",
+                   button and button.name and button.name != "OK")
+        self.act(button, "Press")
+        self.check("the alert goes away",
+                   wait_for(lambda: not self.find(self.app, pyatspi.ROLE_ALERT)))
+        self.find(frame, pyatspi.ROLE_TEXT, "Операнд 1").queryEditableText().setTextContents("12")
+        self.find(frame, pyatspi.ROLE_TEXT, "Операнд 2").queryEditableText().setTextContents("10")
+        self.act(self.find(frame, pyatspi.ROLE_PUSH_BUTTON, "Изчисли"), "Press")
+        self.check("the program goes on after an overflow",
+                   wait_for(lambda: self.text(output) == REPORT_12_10))
+
+    def screenshot(self, path):
+        # Weston's screenshooter writes into the folder it runs in.
+        folder = os.path.dirname(os.path.abspath(path))
+        before = set(os.listdir(folder))
+        subprocess.run(["weston-screenshooter"], cwd=folder, check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        made = [f for f in set(os.listdir(folder)) - before if f.endswith(".png")]
+        self.check("Weston takes a screenshot", made)
+        if made:
+            os.replace(os.path.join(folder, made[0]), path)
+            print(f"wrote {path}")
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+def main():
+    program, display = sys.argv[1], sys.argv[2]
+    screenshot = sys.argv[3] if len(sys.argv) > 3 else ""
+    suite = Suite(program, display)
+    try:
+        suite.tree()
+        suite.calculation()
+        suite.empty_boxes()
+        suite.truth_table()
+        if screenshot:
+            suite.screenshot(screenshot)
+        suite.overflow()
+    finally:
+        suite.close()
+    print(f"{suite.display}: {suite.passed} passed, {suite.failed} failed, {suite.skipped} skipped")
+    sys.exit(1 if suite.failed else 0)
+
+
+if __name__ == "__main__":
+    main()
