@@ -4,6 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#if !defined(__cpp_lib_to_chars)
+#include <locale>
+#include <sstream>
+#endif
 
 #include "runtime/overflow_error.h"
 
@@ -31,6 +35,27 @@ bool TooLarge(std::string_view mantissa, long long exponent) {
     ++position;
   }
   return intDigits - position - 1 + exponent > 0;
+}
+
+// The value of an unsigned decimal number with optional fraction and exponent, correctly rounded;
+// `outOfRange` when the library reports it too large or too small for a double.
+double ReadDecimal(std::string_view number, bool& outOfRange) {
+#if defined(__cpp_lib_to_chars)
+  double value = 0.0;  // from_chars leaves it alone when out of range
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  outOfRange = result.ec == std::errc::result_out_of_range;
+  return outOfRange ? 0.0 : value;
+#else
+  // LLVM's libc++ before version 20 has no from_chars for double. A stream in the classic
+  // locale reads the same form with the C library's correctly rounded conversion, whatever
+  // the machine's locale; it flags subnormal results too, and keeps their value.
+  std::istringstream stream{std::string(number)};
+  stream.imbue(std::locale::classic());
+  double value = 0.0;
+  stream >> value;
+  outOfRange = stream.fail();
+  return std::isfinite(value) ? value : 0.0;
+#endif
 }
 
 }  // namespace
@@ -70,14 +95,12 @@ double TextToNumber(std::string_view text) {
     }
   }
 
-  const std::string_view number = text.substr(start, i - start);
-  double value = 0.0;
-  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (ec == std::errc::result_out_of_range) {
-    if (TooLarge(mantissa, exponent)) {
-      throw OverflowError(std::string(text.substr(signStart, i - signStart)), 64, NumberKind::Real);
-    }
-    value = 0.0;
+  bool outOfRange = false;
+  const double value = ReadDecimal(text.substr(start, i - start), outOfRange);
+  // Out of range either way: too large overflows, too small reads as the nearest double (0 or
+  // a subnormal), whatever the library reports.
+  if (outOfRange && TooLarge(mantissa, exponent)) {
+    throw OverflowError(std::string(text.substr(signStart, i - signStart)), 64, NumberKind::Real);
   }
   return negative ? -value : value;
 }

@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
       if (entry.is_regular_file()) inputs.push_back(entry.path());
     }
   }
-  std::ranges::sort(inputs);
+  std::sort(inputs.begin(), inputs.end());
   for (const auto& input : inputs) {
     std::ifstream file(input, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
