@@ -9,7 +9,9 @@ screenshot=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${KELVARO_ATSPI_SESSION:-}" ]; then
-  exec env KELVARO_ATSPI_SESSION=1 dbus-run-session -- bash "$0" "$@"
+  # The session bus says it cannot raise its file limit when not run by systemd; it needs none.
+  exec env KELVARO_ATSPI_SESSION=1 dbus-run-session -- bash "$0" "$@" \
+    2> >(grep -v 'Failed to set fd limit' >&2)
 fi
 
 work=$(mktemp -d)
@@ -20,12 +22,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The accessibility bus, as a desktop session starts it.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+# The accessibility bus, as a desktop session starts it, with a runtime folder of its own so
+# that suites running side by side do not meet.
 export XDG_RUNTIME_DIR=$work
 chmod 700 "$work"
+unset DISPLAY WAYLAND_DISPLAY
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1 && break
+  sleep 0.1
+done
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 case $display in
   x11)
@@ -35,7 +44,6 @@ case $display in
     export QT_QPA_PLATFORM=xcb
     ;;
   wayland)
-    unset DISPLAY
     weston --backend=headless-backend.so --socket=wayland-kelvaro --width=1024 --height=768 \
       --idle-time=0 --use-pixman ${screenshot:+--debug} >"$work/weston.log" 2>&1 &
     pids+=($!)
