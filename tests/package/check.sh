@@ -8,18 +8,7 @@ source=$(cd "$(dirname "$0")/../.." && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-passed=0
-failed=0
-check() {  # description, then the command that must succeed
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    echo "FAILED: $what"
-    failed=$((failed + 1))
-  fi
-}
+source "$(dirname "$0")/../support/check.sh"
 
 cmake --install "$build" --prefix "$stage/usr" >/dev/null
 share=$stage/usr/share
@@ -75,5 +64,4 @@ for file in "${files[@]}"; do check "the package holds $file" grep -q "\./$file\
 # No tag at all, not even a pedantic one: a new one is either mended or overridden with a reason.
 check "lintian finds nothing" lintian --pedantic --fail-on error,warning,info,pedantic "$deb"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

@@ -1,24 +1,13 @@
 #!/usr/bin/env bash
 # What a Windows user gets in kelvaro.exe: a windowed program (no console) that needs only the
 # DLLs Windows itself has, with Kelvaro's icon and version information.
-# Usage: binary.sh KELVARO_EXE VERSION   (under a Wine prefix made by wine.env, whose system32 folder
-# stands for what Windows has)
+# Usage: binary.sh KELVARO_EXE VERSION, under a Wine prefix made by wine.env, whose system32
+# folder stands for what Windows has.
 set -euo pipefail
 exe=$1
 version_number=$2
 system32=$WINEPREFIX/drive_c/windows/system32
-passed=0
-failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    echo "FAILED: $what"
-    failed=$((failed + 1))
-  fi
-}
+source "$(dirname "$0")/../support/check.sh"
 
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 check "a windowed program" grep -q 'Subsystem.*(Windows GUI)' <<<"$headers"
@@ -41,5 +30,4 @@ for field in "Kelvaro" "Kelvaro: bitwise operations in base 2" "$version_number"
   check "the version information holds \"$field\"" grep -qxF "$field" <<<"$version"
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary
