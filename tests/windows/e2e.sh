@@ -152,6 +152,13 @@ wait_until 60 missing "$program_folder" || fail "the uninstaller left $program_f
 wait_until 20 registry_lacks "$vendor_key" || fail "the uninstaller left $vendor_key"
 missing "$(dirname "$shortcut")" || fail "the uninstaller left the Start-menu folder"
 registry_lacks "$uninstall_key" || fail "the uninstaller left the Apps and Features entry"
+# The uninstaller's copy of itself in %TEMP% asks, as it ends, to go at the next start of
+# Windows. (NSIS asks to remove its folder before the file in it, so an empty folder stays.)
+uninstaller_ended() { ! ps -eo args | grep -qi '[~]nsu'; }
+wait_until 30 uninstaller_ended || fail "the uninstaller did not end"
+wine wineboot -r >/dev/null 2>&1
+[ -z "$(find "$WINEPREFIX/drive_c/users" -ipath '*/temp/~nsu*' -type f)" ] ||
+  fail "the uninstaller's copy of itself stayed in %TEMP% after a restart"
 ok "uninstalling leaves no files, shortcuts or registry keys"
 
 echo "$passed passed, 0 failed"
