@@ -14,12 +14,12 @@ WINDOWS_PACKAGES=(cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix wine
   googletest dpkg-dev zip unzip xvfb xdotool xclip x11-xkb-utils)
 # To build and run every test: all of the above; clang with its sanitizer and fuzzer runtime
 # and LLVM's C++ library; the test and benchmark libraries; an X server, Weston and the tools
-# that drive the real window, AT-SPI among them; and the package checkers.
+# that drive the real window, AT-SPI among them; and the package and Windows binary checkers.
 TEST_PACKAGES=("${PACKAGE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" clang libclang-rt-14-dev
   libc++-14-dev libc++abi-14-dev libgtest-dev libbenchmark-dev
   xvfb xdotool xclip x11-utils weston python3-pyatspi at-spi2-core dbus
   pkg-config libxcb1-dev libxcb-damage0-dev
-  desktop-file-utils appstream lintian devscripts)
+  desktop-file-utils appstream lintian devscripts man-db icoutils procps)
 
 # Installs those of the given packages that are missing, as root or through sudo.
 ensure_packages() {
