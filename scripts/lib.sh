@@ -17,7 +17,7 @@ WINDOWS_PACKAGES=(cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix wine
 # that drive the real window, AT-SPI among them; and the package and Windows binary checkers.
 TEST_PACKAGES=("${PACKAGE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" clang libclang-rt-14-dev
   libc++-14-dev libc++abi-14-dev libgtest-dev libbenchmark-dev
-  xvfb xdotool xclip x11-utils weston python3-pyatspi at-spi2-core dbus
+  x11-utils weston python3-pyatspi at-spi2-core dbus
   pkg-config libxcb1-dev libxcb-damage0-dev
   desktop-file-utils appstream lintian devscripts man-db icoutils procps)
 
