@@ -134,14 +134,14 @@ class WindowTest : public QObject {
     }
   }
 
-  // At any scale (the tests run at 100 % and 200 %) the window scales as a whole: it draws at
-  // the screen's scale, and every text fits its control.
+  // At any scale (the tests run at 100 %, 150 % and 200 %) the window scales as a whole: it
+  // draws at the screen's scale, and every text fits its control.
   void scalesAsAWhole() {
-    const int scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                          ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR")
-                          : 1;
-    QCOMPARE(window_->devicePixelRatio(), qreal(scale));
-    QCOMPARE(window_->grab().toImage().size(), window_->size() * scale);
+    const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                            : 1.0;
+    QCOMPARE(window_->devicePixelRatio(), scale);
+    QCOMPARE(window_->grab().toImage().size(), (QSizeF(window_->size()) * scale).toSize());
     for (QWidget* control : window_->findChildren<QWidget*>()) {
       QString text;
       if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
