@@ -15,14 +15,6 @@ from gi.repository import GLib
 
 CAPTION_START = "kelvaro.example.org "
 HEADER = "Представяне на числата в двоична бройна система: "
-OPTIONS = [
-    "Not - Отрицание",
-    "Or - Или",
-    "And - И",
-    "Xor - Неравнозначност",
-    "Eqv - Еквивалентност",
-    "Imp - Импликация",
-]
 REPORT_12_10 = "\n".join([
     HEADER,
     "12 = 1100",
@@ -41,19 +33,20 @@ REPORT_12_10 = "\n".join([
     "",
     "",
 ])
-IMP_TABLE = "\n".join([
-    "Логическа импликация Imp, където N = Nill",
-    "0 Imp 0 = 1",
-    "0 Imp 1 = 1",
-    "1 Imp 0 = 0",
-    "1 Imp 1 = 1",
-    "0 Imp N = 1",
-    "1 Imp N = N",
-    "N Imp 0 = N",
-    "N Imp 1 = 1",
-    "N Imp N = N",
-    "",
-])
+TABLES = {
+    "Not - Отрицание": ["Логическо отрицание Not", "Not 0 = 1", "Not 1 = 0"],
+    "Or - Или": ["Побитова сума Или", "0 Or 0 = 0", "0 Or 1 = 1", "1 Or 0 = 1", "1 Or 1 = 1"],
+    "And - И": ["Логическо произведение И", "0 And 0 = 0", "0 And 1 = 0", "1 And 0 = 0",
+                "1 And 1 = 1"],
+    "Xor - Неравнозначност": ["Логическа неравнозначност", "0 Xor 0 = 0", "0 Xor 1 = 1",
+                              "1 Xor 0 = 1", "1 Xor 1 = 0"],
+    "Eqv - Еквивалентност": ["Логическа еквивалентност Eqv", "0 Eqv 0 = 1", "0 Eqv 1 = 0",
+                             "1 Eqv 0 = 0", "1 Eqv 1 = 1"],
+    "Imp - Импликация": ["Логическа импликация Imp, където N = Nill", "0 Imp 0 = 1",
+                         "0 Imp 1 = 1", "1 Imp 0 = 0", "1 Imp 1 = 1", "0 Imp N = 1",
+                         "1 Imp N = N", "N Imp 0 = N", "N Imp 1 = 1", "N Imp N = N"],
+}
+OPTIONS = list(TABLES)
 
 
 class Events:
@@ -216,17 +209,18 @@ class Suite:
         self.check("empty operand boxes become 0",
                    wait_for(lambda: [self.text(box) for box in boxes] == ["0", "0"]))
 
-    def truth_table(self):
+    def truth_tables(self):
         frame = self.frame
-        imp = self.find(frame, pyatspi.ROLE_RADIO_BUTTON, "Imp - Импликация")
-        self.events.clear()
-        self.act(imp, "Toggle")
-        self.check("choosing Imp says it is checked",
-                   wait_for(lambda: ("checked", "radio button", "Imp - Импликация")
-                            in self.events.seen))
         output = self.find(frame, pyatspi.ROLE_TEXT, "Резултат")
-        self.check("choosing Imp shows its table",
-                   wait_for(lambda: self.text(output) == IMP_TABLE))
+        for name, lines in TABLES.items():
+            option = self.find(frame, pyatspi.ROLE_RADIO_BUTTON, name)
+            self.events.clear()
+            self.act(option, "Toggle")
+            self.check(f"choosing {name} says it is checked",
+                       wait_for(lambda: ("checked", "radio button", name) in self.events.seen))
+            table = "\n".join(lines + [""])
+            self.check(f"choosing {name} shows its table",
+                       wait_for(lambda: self.text(output) == table))
 
     def overflow(self):
         frame = self.frame
@@ -283,7 +277,7 @@ def main():
         suite.tree()
         suite.calculation()
         suite.empty_boxes()
-        suite.truth_table()
+        suite.truth_tables()
         if screenshot:
             suite.screenshot(screenshot)
         suite.overflow()
