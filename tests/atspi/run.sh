@@ -8,13 +8,19 @@ display=$2
 screenshot=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
+# A runtime folder of its own, so that suites running side by side do not meet: the session
+# bus, and the services it starts, take it from here.
 if [ -z "${KELVARO_ATSPI_SESSION:-}" ]; then
-  # The session bus says it cannot raise its file limit when not run by systemd; it needs none.
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR
+  # The session bus tells of the services it starts, and that it cannot raise its file limit
+  # when systemd does not run it, which it needs not.
   exec env KELVARO_ATSPI_SESSION=1 dbus-run-session -- bash "$0" "$@" \
-    2> >(grep -v 'Failed to set fd limit' >&2)
+    2> >(grep -vE 'Failed to set fd limit|Activating service|Successfully activated|SpiRegistry daemon' >&2)
 fi
 
-work=$(mktemp -d)
+work=$XDG_RUNTIME_DIR
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -22,13 +28,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The accessibility bus, as a desktop session starts it, with a runtime folder of its own so
-# that suites running side by side do not meet.
-export XDG_RUNTIME_DIR=$work
-chmod 700 "$work"
+# The accessibility bus, started by D-Bus as in a desktop session when first asked for.
 unset DISPLAY WAYLAND_DISPLAY
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
 for _ in $(seq 100); do
   dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null 2>&1 && break
