@@ -35,9 +35,10 @@ for screenshot in $(sed -n 's|.*<image>https://kelvaro.example.org/\(.*\)</image
   check "the metainfo's screenshot $screenshot is in the repository" test -s "$source/$screenshot"
 done
 check "the metainfo says the interface is Bulgarian" grep -q '<lang>bg</lang>' "$metainfo"
-check "the manual page reads" bash -c "man -l '$share/man/man1/kelvaro.1.gz' | grep -q 'bitwise operations'"
+# man sets Cyrillic only in a UTF-8 locale, which C.UTF-8 always is.
+check "the manual page reads" bash -c "LC_ALL=C.UTF-8 man -l '$share/man/man1/kelvaro.1.gz' | grep -q 'bitwise operations'"
 check "the Bulgarian manual page reads" \
-  bash -c "man -l '$share/man/bg/man1/kelvaro.1.gz' | grep -q 'побитови операции'"
+  bash -c "LC_ALL=C.UTF-8 man -l '$share/man/bg/man1/kelvaro.1.gz' | grep -q 'побитови операции'"
 check "the changelog names this version" \
   bash -c "zcat '$stage/usr/share/doc/kelvaro/changelog.gz' | head -n 1 | grep -qF '($version)'"
 # The hardening dpkg-buildflags gives on Debian 12, which has no control-flow protection yet.
