@@ -5,6 +5,7 @@
 # silently and check that nothing is left behind.
 # Usage: e2e.sh BUILD_DIR VERSION   (under the Wine prefix and X server of wine.env)
 set -euo pipefail
+export LC_ALL=C.UTF-8  # window titles and the clipboard are Cyrillic
 build=$1
 version=$2
 installer=$build/kelvaro-$version-win64.exe
@@ -119,7 +120,14 @@ click "${first_operand[@]}"
 xdotool key ctrl+a
 xdotool type --delay 50 4e4
 click "${calculate[@]}"
-message_shown() { [ "$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | wc -l)" -ge 2 ]; }
+# The program's windows other than the main one, by their titles.
+other_titles() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+    [ "$id" = "$window" ] || xdotool getwindowname "$id" 2>/dev/null
+  done
+}
+message_shown() { [ "$(other_titles)" = "$caption" ]; }
 wait_until 20 message_shown || fail "no message box titled with the caption after an overflow"
 ok "an overflow shows a message box titled with the caption"
 # A message box copies its title and text with Ctrl+C.
@@ -132,10 +140,7 @@ message_says() {
 wait_until 20 message_says || fail "the message does not name the value and the width"
 ok "the message names the value and the width in Bulgarian"
 xdotool key Return  # its OK button has the focus
-message_gone() {
-  ! kill -0 "$program_pid" 2>/dev/null ||
-    [ "$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | wc -l)" -eq 1 ]
-}
+message_gone() { ! kill -0 "$program_pid" 2>/dev/null || [ -z "$(other_titles)" ]; }
 wait_until 20 message_gone || fail "the message box stayed after Enter"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the overflow"
 ok "the program keeps running after the overflow"
