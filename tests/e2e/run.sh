@@ -25,16 +25,13 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "${pids[1]}" | hea
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 first_operand=(40 72) imp_option=(300 162) output=(200 300)
 
-# Copies the output box until the clipboard holds what is expected, or gives up after a while.
+source "$(dirname "$0")/../support/clipboard.sh"
 expect_output() {
   local expected=$1 name=$2
-  for _ in $(seq 20); do
-    click "${output[@]}"
-    xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard >"$work/copied" 2>/dev/null || true
-    cmp -s "$expected" "$work/copied" && { echo "ok: $name"; return 0; }
-  done
+  if output_copies "$expected" "$work/copied"; then
+    echo "ok: $name"
+    return 0
+  fi
   echo "FAILED: $name; the output box held:"
   diff "$expected" "$work/copied" || true
   return 1

@@ -85,22 +85,14 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 first_operand=(40 72) second_operand=(136 72) calculate=(96 128) imp_option=(300 162)
 output=(200 300)
 
-# Copies the output box until the clipboard holds what is expected. A copy can stall while
-# another client holds the clipboard, so each read gives up after a while and tries again.
+source "$here/../support/clipboard.sh"
 expect_output() {
-  local expected=$1 name=$2
-  for _ in $(seq 20); do
-    click "${output[@]}"
-    xdotool key ctrl+a ctrl+c
-    sleep 0.3
-    timeout 2 xclip -o -selection clipboard >"$work/copied" 2>/dev/null || true
-    if cmp -s "$expected" "$work/copied"; then
-      ok "$name"
-      return 0
-    fi
-  done
-  diff "$expected" "$work/copied" || true
-  fail "$name"
+  if output_copies "$1" "$work/copied"; then
+    ok "$2"
+  else
+    diff "$1" "$work/copied" || true
+    fail "$2"
+  fi
 }
 
 click "${first_operand[@]}"
