@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include "window/accessible_text.h"
+#include "window/edits.h"
 #include "window/kelvaro.h"
 
 namespace kelvaro {
@@ -26,6 +28,12 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
   }
   if (className == QLatin1String(Heading::staticMetaObject.className())) {
     return new HeadingInterface(static_cast<QLabel*>(object));
+  }
+  if (className == QLatin1String(OperandEdit::staticMetaObject.className())) {
+    return CreateOperandInterface(static_cast<OperandEdit*>(object));
+  }
+  if (className == QLatin1String(OutputEdit::staticMetaObject.className())) {
+    return CreateOutputInterface(static_cast<OutputEdit*>(object));
   }
   return nullptr;
 }

@@ -8,13 +8,14 @@
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleOption>
-#include <QValidator>
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "window/accessibility.h"
+#include "window/edits.h"
 #include "window/to_qstring.h"
 
 namespace kelvaro {
@@ -49,31 +50,6 @@ class CommandButton : public QPushButton {
     }
     QPushButton::keyPressEvent(event);
   }
-};
-
-// At most `limit` characters, counted whole: QLineEdit's own limit counts UTF-16 units and can
-// keep half of a character. What does not fit is cut where the edit put it, just before the
-// cursor, as Qt's limit does.
-class CharacterLimit : public QValidator {
- public:
-  CharacterLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
-
-  State validate(QString& input, int& position) const override {
-    while (input.size() > limit_ && input.toUcs4().size() > limit_) {
-      int start = std::clamp(position, 1, static_cast<int>(input.size())) - 1;
-      if (start > 0 && input[start].isLowSurrogate() && input[start - 1].isHighSurrogate()) {
-        --start;
-      }
-      const bool pair = input[start].isHighSurrogate() && start + 1 < input.size() &&
-                        input[start + 1].isLowSurrogate();
-      input.remove(start, pair ? 2 : 1);
-      position = start;
-    }
-    return Acceptable;
-  }
-
- private:
-  int limit_;
 };
 
 int Pixels(int twips) { return twips / kTwipsPerPixel; }
@@ -120,19 +96,15 @@ QWidget* CreateControl(const ControlDefinition& definition, QWidget& parent) {
     }
     case ControlKind::TextBox: {
       if (traits.multiLine) {
-        auto* edit = Create<QPlainTextEdit>(parent, geometry);
-        edit->setReadOnly(true);
-        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        edit->setFocusPolicy(Qt::StrongFocus);
-        edit->setTabChangesFocus(true);
-        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        auto* edit = Create<OutputEdit>(parent, geometry);
         edit->setPlainText(text);
         return edit;
       }
-      auto* edit = Create<QLineEdit>(parent, geometry);
+      const int limit = traits.maxLength > 0 ? traits.maxLength : std::numeric_limits<int>::max();
+      auto* edit = new OperandEdit(limit, &parent);
+      edit->setGeometry(geometry);
       edit->setText(text);
       if (traits.centred) edit->setAlignment(Qt::AlignCenter);
-      if (traits.maxLength > 0) edit->setValidator(new CharacterLimit(traits.maxLength, edit));
       return edit;
     }
     case ControlKind::CommandButton: {

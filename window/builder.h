@@ -3,13 +3,12 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
 #include <span>
 
+#include "window/edits.h"
 #include "window/form.h"
 
 namespace kelvaro {
@@ -18,8 +17,8 @@ namespace kelvaro {
 struct Controls {
   QGroupBox* Frame1 = nullptr;
   std::array<QLabel*, 3> Label1 = {};
-  std::array<QLineEdit*, 2> Text2 = {};
-  std::array<QPlainTextEdit*, 1> Text1 = {};
+  std::array<OperandEdit*, 2> Text2 = {};
+  std::array<OutputEdit*, 1> Text1 = {};
   std::array<QPushButton*, 1> Command1 = {};
   std::array<QRadioButton*, 6> Option1 = {};
 };

@@ -1,0 +1,204 @@
+#include "window/edits.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QValidator>
+#include <algorithm>
+
+namespace kelvaro {
+namespace {
+
+bool IsLineBreak(QChar c) {
+  return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+bool StartsPair(QStringView text, qsizetype i) {
+  return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+}
+
+// The UTF-16 length of the first `characters` characters of `text` (all of it if it has fewer).
+qsizetype LengthOf(QStringView text, qsizetype characters) {
+  qsizetype end = 0;
+  for (; end < text.size() && characters > 0; --characters) end += StartsPair(text, end) ? 2 : 1;
+  return end;
+}
+
+qsizetype FirstLineBreak(QStringView text) {
+  const auto found = std::find_if(text.begin(), text.end(), IsLineBreak);
+  return found == text.end() ? -1 : found - text.begin();
+}
+
+// The last word on what a box holds, for any edit that did not come in through InsertFitting:
+// a line break and what follows it in the new text are dropped, and what exceeds the limit is
+// cut just before the cursor, where the edit put it. Linear in the length of the text.
+class CharacterLimit : public QValidator {
+ public:
+  CharacterLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+
+  State validate(QString& input, int& position) const override {
+    position = std::clamp(position, 0, static_cast<int>(input.size()));
+    if (const qsizetype lineBreak = FirstLineBreak(input); lineBreak >= 0) {
+      const qsizetype resume = lineBreak < position ? position : input.size();
+      input.remove(lineBreak, resume - lineBreak);
+      position = static_cast<int>(lineBreak);
+    }
+    qsizetype excess = CharacterCount(input) - limit_;
+    if (excess <= 0) return Acceptable;
+    qsizetype start = position;
+    for (; start > 0 && excess > 0; --excess) {
+      start -=
+          (start > 1 && input[start - 1].isLowSurrogate() && input[start - 2].isHighSurrogate())
+              ? 2
+              : 1;
+    }
+    input.remove(start, position - start);
+    position = static_cast<int>(start);
+    input.truncate(LengthOf(input, limit_));
+    return Acceptable;
+  }
+
+ private:
+  int limit_;
+};
+
+}  // namespace
+
+qsizetype CharacterCount(QStringView text) {
+  qsizetype count = 0;
+  for (qsizetype i = 0; i < text.size(); i += StartsPair(text, i) ? 2 : 1) ++count;
+  return count;
+}
+
+OperandEdit::OperandEdit(int limit, QWidget* parent) : QLineEdit(parent), limit_(limit) {
+  setValidator(new CharacterLimit(limit, this));
+}
+
+QString OperandEdit::Fitting(const QString& text) const {
+  QStringView line(text);
+  if (const qsizetype lineBreak = FirstLineBreak(line); lineBreak >= 0) line.truncate(lineBreak);
+  const qsizetype kept = CharacterCount(this->text()) - CharacterCount(selectedText());
+  return line.left(LengthOf(line, std::max<qsizetype>(0, limit_ - kept))).toString();
+}
+
+void OperandEdit::InsertFitting(const QString& inserted) {
+  const QString fitting = Fitting(inserted);
+  if (fitting.isEmpty() && !hasSelectedText()) return;
+  // Qt's line edit begins a new undo step when the cursor moves, so that Undo takes back this
+  // edit alone, as it does a paste.
+  const auto startUndoStep = [this] {
+    if (text().isEmpty() || hasSelectedText()) return;
+    const int at = cursorPosition();
+    setCursorPosition(at > 0 ? at - 1 : at + 1);
+    setCursorPosition(at);
+  };
+  startUndoStep();
+  insert(fitting);
+  startUndoStep();
+}
+
+void OperandEdit::Paste(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
+  const QString text = QGuiApplication::clipboard()->text(mode);
+  if (!text.isEmpty() || hasSelectedText()) InsertFitting(text);
+}
+
+void OperandEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    Paste(QClipboard::Clipboard);
+    event->accept();
+    return;
+  }
+  // A key that would type past the limit types only what fits, so that no edit is ever cut
+  // after the fact.
+  const QString typed = event->text();
+  if (!isReadOnly() && !typed.isEmpty() && typed.front().isPrint()) {
+    const QString fitting = Fitting(typed);
+    if (fitting != typed) {
+      if (!fitting.isEmpty()) InsertFitting(fitting);
+      event->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void OperandEdit::inputMethodEvent(QInputMethodEvent* event) {
+  const QString fitting = Fitting(event->commitString());
+  if (fitting == event->commitString()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent fitted(event->preeditString(), event->attributes());
+  fitted.setCommitString(fitting, event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&fitted);
+  event->accept();
+}
+
+void OperandEdit::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the X11 selection.
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+      !isReadOnly()) {
+    deselect();
+    Paste(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void OperandEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  // The menu's Paste is the one action connected to the line edit's own paste.
+  for (QAction* action : menu->actions()) {
+    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
+      connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+    }
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+// A drop only ever copies, so the program it came from keeps its text; a program that offers
+// only to move its text cannot drop it here.
+void OperandEdit::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+
+void OperandEdit::dragMoveEvent(QDragMoveEvent* event) {
+  if (isReadOnly() || !event->mimeData()->hasText() ||
+      !(event->possibleActions() & Qt::CopyAction)) {
+    event->ignore();
+    return;
+  }
+  QLineEdit::dragMoveEvent(event);  // shows where the text would go
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void OperandEdit::dropEvent(QDropEvent* event) {
+  if (isReadOnly() || !event->mimeData()->hasText() ||
+      !(event->possibleActions() & Qt::CopyAction)) {
+    event->ignore();
+    return;
+  }
+  // Qt's own drop places the text and the cursor; it gets only what fits, offered as a copy.
+  deselect();
+  QMimeData fitting;
+  fitting.setText(Fitting(event->mimeData()->text()));
+  QDropEvent copy(event->position(), Qt::CopyAction, &fitting, event->buttons(),
+                  event->modifiers());
+  QLineEdit::dropEvent(&copy);
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+OutputEdit::OutputEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  setAcceptDrops(false);  // as typing, a drop changes nothing here
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setFocusPolicy(Qt::StrongFocus);
+  setTabChangesFocus(true);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+}  // namespace kelvaro

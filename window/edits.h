@@ -1,0 +1,50 @@
+// The window's two kinds of text box. An operand box is a one-line box that holds at most a
+// few characters and never a line break, however text reaches it: typed, pasted, dropped, put
+// by an input method or by an assistive tool. Every way in is an ordinary edit, so Undo takes it
+// back. The output box shows the program's texts; it can be read and copied, not edited.
+#pragma once
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace kelvaro {
+
+// The number of characters in `text`, a character outside the basic plane counted once.
+qsizetype CharacterCount(QStringView text);
+
+class OperandEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  OperandEdit(int limit, QWidget* parent);
+
+  // Replaces the selection, or inserts at the cursor, with what of `inserted` fits: the text up to
+  // its first line break, as one-line fields take it, and no more characters than the limit
+  // leaves room for.
+  void InsertFitting(const QString& inserted);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  QString Fitting(const QString& text) const;
+  void Paste(QClipboard::Mode mode);
+
+  int limit_;
+};
+
+class OutputEdit : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit OutputEdit(QWidget* parent);
+};
+
+}  // namespace kelvaro
