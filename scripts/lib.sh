@@ -2,9 +2,9 @@
 # keep a long step quiet unless it fails.
 
 # To build and run the program: the compiler, Qt with its Bulgarian translations and its
-# Wayland plugin, the font, and the manual pages' formatter.
+# Wayland plugin, X11's protocol headers, the font, and the manual pages' formatter.
 BUILD_PACKAGES=(g++ cmake ninja-build git qt6-base-dev qt6-translations-l10n qt6-wayland
-  fonts-liberation scdoc)
+  libxcb1-dev fonts-liberation scdoc)
 # To make the Debian package: the above and dpkg's tools, which find the libraries it depends on.
 PACKAGE_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev file)
 # To build for Windows and test there: MinGW-w64, Wine, NSIS, the host Qt whose tools the

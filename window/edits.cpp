@@ -113,7 +113,10 @@ void OperandEdit::keyPressEvent(QKeyEvent* event) {
   // A key that would type past the limit types only what fits, so that no edit is ever cut
   // after the fact.
   const QString typed = event->text();
-  if (!isReadOnly() && !typed.isEmpty() && typed.front().isPrint()) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  const bool shortcut =
+      modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+  if (!isReadOnly() && !shortcut && !typed.isEmpty() && typed.front().isPrint()) {
     const QString fitting = Fitting(typed);
     if (fitting != typed) {
       if (!fitting.isEmpty()) InsertFitting(fitting);

@@ -1,11 +1,13 @@
 #include "window/kelvaro.h"
 
-#include <QMessageBox>
+#include <QCoreApplication>
+#include <initializer_list>
 #include <utility>
 
 #include "calc/report.h"
 #include "runtime/overflow_error.h"
 #include "window/boxes.h"
+#include "window/destroy_watch.h"
 #include "window/overflow_message.h"
 #include "window/truth_tables.h"
 
@@ -46,6 +48,11 @@ Kelvaro::Kelvaro(QWidget* parent)
     if (std::exchange(pressedChosenOption_, false)) Option1_Click(static_cast<std::int16_t>(id));
   });
   controls_.Text2[0]->setFocus();
+
+  OnDestroyedByOthers(*this, [] {
+    qCritical("Kelvaro: another program destroyed the window, so Kelvaro ends.");
+    QCoreApplication::exit(1);
+  });
 }
 
 void Kelvaro::Command1_Click(std::int16_t Index) {
@@ -61,10 +68,39 @@ void Kelvaro::Option1_Click(std::int16_t Index) {
 }
 
 void Kelvaro::TellOverflow(const OverflowError& error) {
-  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), OverflowMessage(error),
-                              QMessageBox::Ok, this);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
+  if (!alert_) {
+    alert_ = new QMessageBox(QMessageBox::Warning, windowTitle(), {}, QMessageBox::Ok, this);
+    connect(alert_, &QMessageBox::finished, this, &Kelvaro::EndAlert);
+    // Once another client has destroyed it, it can neither be seen nor closed: the window goes
+    // on, and the next overflow makes a new one.
+    OnDestroyedByOthers(*alert_, [this] {
+      QMessageBox* destroyed = std::exchange(alert_, nullptr);
+      destroyed->disconnect(this);
+      destroyed->hide();
+      destroyed->deleteLater();
+      EndAlert();
+    });
+  }
+  if (alert_->isVisible()) return;
+  alert_->setText(OverflowMessage(error));
+  // The message box blocks the mouse and the keys, not what an assistive tool asks of a control.
+  focusBeforeAlert_ = focusWidget();
+  SetInputsEnabled(false);
+  alert_->open();
+}
+
+void Kelvaro::EndAlert() {
+  SetInputsEnabled(true);
+  // Without a window manager nobody gives the window the keyboard back.
+  activateWindow();
+  if (focusBeforeAlert_) focusBeforeAlert_->setFocus(Qt::OtherFocusReason);
+}
+
+void Kelvaro::SetInputsEnabled(bool enabled) {
+  for (QWidget* input : std::initializer_list<QWidget*>{controls_.Text2[0], controls_.Text2[1],
+                                                        controls_.Command1[0], controls_.Frame1}) {
+    input->setEnabled(enabled);
+  }
 }
 
 }  // namespace kelvaro

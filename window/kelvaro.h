@@ -1,9 +1,12 @@
 // The program's one window. It is built from its stored definition; its two handlers run the
 // calculation and show a truth table, and an overflow that stops a calculation is told to the
-// user while the window goes on.
+// user while the window goes on. While that message is open, nothing of the window acts,
+// however it is asked to: by the mouse, the keys or an assistive tool.
 #pragma once
 
 #include <QButtonGroup>
+#include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
@@ -26,12 +29,16 @@ class Kelvaro : public QWidget {
 
  private:
   void TellOverflow(const OverflowError& error);
+  void EndAlert();
+  void SetInputsEnabled(bool enabled);
 
   Controls controls_;
   QButtonGroup command1_;
   QButtonGroup option1_;
   bool pressedChosenOption_ = false;
   Operands operands_;
+  QMessageBox* alert_ = nullptr;  // one for the window's life, made at the first overflow
+  QPointer<QWidget> focusBeforeAlert_;
 };
 
 }  // namespace kelvaro

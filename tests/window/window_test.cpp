@@ -3,11 +3,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +52,20 @@ class WindowTest : public QObject {
     Control<QLineEdit>("Text2(0)").setText(first);
     Control<QLineEdit>("Text2(1)").setText(second);
     QTest::mouseClick(&Control("Command1(0)"), Qt::LeftButton);
+  }
+
+  void SetBoxText(const QString& name, const QString& text) {
+    if (auto* edit = window_->findChild<QLineEdit*>(name)) {
+      edit->setText(text);
+    } else {
+      kelvaro::OutputBox(Control<QPlainTextEdit>(name)).SetText(text.toStdString());
+    }
+  }
+
+  QAccessibleTextInterface* TextFace(const QString& name) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&Control(name));
+    if (!face || !face->textInterface()) qFatal("no text interface for %s", qPrintable(name));
+    return face->textInterface();
   }
 
   void Choose(int option) {
@@ -451,7 +467,7 @@ class WindowTest : public QObject {
     QVERIFY(message->text().contains("-40001"));
     QVERIFY(message->text().contains("16-битово"));
     message->accept();
-    QTRY_VERIFY(!window_->findChild<QMessageBox*>());
+    QTRY_VERIFY(!message->isVisible());
 
     Calculate("5", "3");  // the window goes on
     QVERIFY(Output().endsWith("5 Imp 3 = -5 (<= 0) = -101\r\n\r\n"));
@@ -466,6 +482,283 @@ class WindowTest : public QObject {
     QTRY_VERIFY(message->isVisible());
     QVERIFY(message->frameGeometry().width() <= window_->screen()->availableGeometry().width());
     message->accept();
+  }
+
+  // What assistive tools ask when the user moves by character, word, sentence or line. Qt's own
+  // line edit spun for ever on the word at offset -1 (the end) of "12".
+  void accessibleTextAroundAnOffset_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("side");  // -1 before, 0 at, 1 after
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    const int word = QAccessible::WordBoundary;
+    const int sentence = QAccessible::SentenceBoundary;
+    const int character = QAccessible::CharBoundary;
+    const int line = QAccessible::LineBoundary;
+    QTest::newRow("word at -1 of 12") << "Text2(0)"
+                                      << "12" << 0 << -1 << word << "12" << 0 << 2;
+    QTest::newRow("word at the end of 12") << "Text2(0)"
+                                           << "12" << 0 << 2 << word << "12" << 0 << 2;
+    QTest::newRow("sentence at -1 of 12") << "Text2(0)"
+                                          << "12" << 0 << -1 << sentence << "12" << 0 << 2;
+    QTest::newRow("word before the end of 12") << "Text2(0)"
+                                               << "12" << -1 << 2 << word << "" << -1 << -1;
+    QTest::newRow("character at the end of 12") << "Text2(0)"
+                                                << "12" << 0 << 2 << character << "" << -1 << -1;
+    QTest::newRow("character before the end of 12")
+        << "Text2(0)"
+        << "12" << -1 << 2 << character << "2" << 1 << 2;
+    QTest::newRow("word one past the end of 12") << "Text2(0)"
+                                                 << "12" << 0 << 3 << word << "" << -1 << -1;
+    QTest::newRow("word after 1 in 1 2") << "Text2(1)"
+                                         << "1 2" << 1 << 0 << word << " " << 1 << 2;
+    QTest::newRow("word at 2 in 1 2") << "Text2(1)"
+                                      << "1 2" << 0 << 2 << word << "2" << 2 << 3;
+    QTest::newRow("line at the end of a table") << "Text1(0)"
+                                                << "Not 0 = 1\r\nNot 1 = 0\r\n"
+                                                << 0 << -1 << line << "" << 20 << 20;
+    QTest::newRow("line before the end of a table") << "Text1(0)"
+                                                    << "Not 0 = 1\r\nNot 1 = 0\r\n"
+                                                    << -1 << -1 << line << "Not 1 = 0\n"
+                                                    << 10 << 20;
+    QTest::newRow("line after the first of a table") << "Text1(0)"
+                                                     << "Not 0 = 1\r\nNot 1 = 0\r\n"
+                                                     << 1 << 3 << line << "Not 1 = 0\n"
+                                                     << 10 << 20;
+    QTest::newRow("sentence at the end of a table") << "Text1(0)"
+                                                    << "Not 0 = 1\r\nNot 1 = 0\r\n"
+                                                    << 0 << 20 << sentence << "Not 1 = 0\n"
+                                                    << 10 << 20;
+  }
+
+  void accessibleTextAroundAnOffset() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(int, side);
+    QFETCH(int, offset);
+    QFETCH(int, boundary);
+    QFETCH(QString, item);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    SetBoxText(box, text);
+    QAccessibleTextInterface* face = TextFace(box);
+    int gotStart = 0;
+    int gotEnd = 0;
+    const auto type = QAccessible::TextBoundaryType(boundary);
+    const QString got = side < 0   ? face->textBeforeOffset(offset, type, &gotStart, &gotEnd)
+                        : side > 0 ? face->textAfterOffset(offset, type, &gotStart, &gotEnd)
+                                   : face->textAtOffset(offset, type, &gotStart, &gotEnd);
+    QCOMPARE(got, item);
+    QCOMPARE(gotStart, start);
+    QCOMPARE(gotEnd, end);
+  }
+
+  // Every question a screen reader may ask, on every text box: from -1 to one past the end, by
+  // every boundary, before, at and after. Each answers at once with a piece of the text that
+  // lies where it says.
+  void accessibleTextAnswersEveryOffset() {
+    SetBoxText("Text2(0)", "12");
+    SetBoxText("Text2(1)", "1.5 ");
+    Calculate("12", "10");
+    const QList<QAccessible::TextBoundaryType> boundaries = {
+        QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+        QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+    for (const QString box : {"Text2(0)", "Text2(1)", "Text1(0)"}) {
+      QAccessibleTextInterface* face = TextFace(box);
+      const QString whole = face->text(0, face->characterCount());
+      QElapsedTimer timer;
+      timer.start();
+      for (int offset = -1; offset <= whole.size() + 1; ++offset) {
+        for (const QAccessible::TextBoundaryType type : boundaries) {
+          for (int side = -1; side <= 1; ++side) {
+            int start = 0;
+            int end = 0;
+            const QString got = side < 0   ? face->textBeforeOffset(offset, type, &start, &end)
+                                : side > 0 ? face->textAfterOffset(offset, type, &start, &end)
+                                           : face->textAtOffset(offset, type, &start, &end);
+            const QString where = QStringLiteral("%1 offset %2 boundary %3 side %4")
+                                      .arg(box)
+                                      .arg(offset)
+                                      .arg(int(type))
+                                      .arg(side);
+            if (start < 0) {
+              QVERIFY2(got.isEmpty() && end < 0, qPrintable(where));
+              continue;
+            }
+            QVERIFY2(0 <= start && start <= end && end <= whole.size(), qPrintable(where));
+            QVERIFY2(got == whole.mid(start, end - start), qPrintable(where));
+            const int at = offset < 0 ? int(whole.size()) : offset;
+            if (side < 0) QVERIFY2(end <= at, qPrintable(where));
+            if (side > 0) QVERIFY2(start >= at, qPrintable(where));
+            if (side == 0) QVERIFY2(start <= at && at <= end, qPrintable(where));
+          }
+        }
+      }
+    }
+  }
+
+  void accessibleTextOfTheOutputIsItsText() {
+    Calculate("5", "3");
+    QAccessibleTextInterface* face = TextFace("Text1(0)");
+    QCOMPARE(face->text(0, face->characterCount()).replace(u'\n', QStringLiteral("\r\n")),
+             Output());
+    QVERIFY(!QAccessible::queryAccessibleInterface(&Control("Text1(0)"))->editableTextInterface());
+    QVERIFY(QAccessible::queryAccessibleInterface(&Control("Text1(0)"))->state().readOnly);
+  }
+
+  // A line break never stays hidden in an operand box: the box keeps the text up to it, and the
+  // calculation reads what the box shows.
+  void pastedLineBreakEndsTheText_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("12 CR LF 34") << ""
+                                 << "12\r\n34"
+                                 << "12";
+    QTest::newRow("1 CR LF 2") << ""
+                               << "1\r\n2"
+                               << "1";
+    QTest::newRow("LF 5") << ""
+                          << "\n5"
+                          << "";
+    QTest::newRow("2 LF after 3") << "3"
+                                  << "2\n"
+                                  << "32";
+    QTest::newRow("CR alone") << ""
+                              << "7\r8"
+                              << "7";
+  }
+
+  void pastedLineBreakEndsTheText() {
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    auto& box = Control<QLineEdit>("Text2(0)");
+    box.setFocus();
+    box.setText(before);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keySequence(&box, QKeySequence::Paste);
+    QCOMPARE(box.text(), shown);
+    QTest::mouseClick(&Control("Command1(0)"), Qt::LeftButton);
+    const QString number = shown.isEmpty() ? "0" : shown;
+    QCOMPARE(Output().split("\r\n").at(1).section(' ', 0, 0), number);
+  }
+
+  // Undo takes back the last edit whole, also when the limit cut it.
+  void undoAfterTheLimitCut_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<QString>("undone");
+    QTest::newRow("12 and a paste of 345") << "12"
+                                           << "345"
+                                           << "1234"
+                                           << "12";
+    QTest::newRow("a paste of 98765") << ""
+                                      << "98765"
+                                      << "9876"
+                                      << "";
+    QTest::newRow("12345 typed") << "12345"
+                                 << ""
+                                 << "1234"
+                                 << "";
+  }
+
+  void undoAfterTheLimitCut() {
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, cut);
+    QFETCH(QString, undone);
+    auto& box = Control<QLineEdit>("Text2(0)");
+    box.setFocus();
+    QTest::keyClicks(&box, typed);
+    if (!pasted.isEmpty()) {
+      QGuiApplication::clipboard()->setText(pasted);
+      QTest::keySequence(&box, QKeySequence::Paste);
+    }
+    QCOMPARE(box.text(), cut);
+    QTest::keySequence(&box, QKeySequence::Undo);
+    QCOMPARE(box.text(), undone);
+  }
+
+  // A drop from another program: text offered to copy or to move, move proposed, as editors do.
+  // The box takes it as a copy, so the source keeps its text.
+  void dropIsACopy_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("actions");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("text");
+    const int copyOrMove = Qt::CopyAction | Qt::MoveAction;
+    QTest::newRow("copy or move onto Text2(0)") << "Text2(0)" << copyOrMove << true << "1234";
+    QTest::newRow("move only onto Text2(0)") << "Text2(0)" << int(Qt::MoveAction) << false << "";
+    QTest::newRow("copy or move onto Text1(0)") << "Text1(0)" << copyOrMove << false << QString();
+  }
+
+  void dropIsACopy() {
+    QFETCH(QString, box);
+    QFETCH(int, actions);
+    QFETCH(bool, taken);
+    QFETCH(QString, text);
+    QWidget& target = Control(box);
+    QWidget* receiver = qobject_cast<QAbstractScrollArea*>(&target)
+                            ? qobject_cast<QAbstractScrollArea*>(&target)->viewport()
+                            : &target;
+    const QString before = Output();
+    QMimeData data;
+    data.setText("12345678 my notes");
+    const QPointF at = QRectF(receiver->rect()).center();
+    QDragEnterEvent enter(at.toPoint(), Qt::DropActions(actions), &data, Qt::LeftButton, {});
+    QApplication::sendEvent(receiver, &enter);
+    QCOMPARE(enter.isAccepted() && receiver->acceptDrops(), taken);
+    QDropEvent drop(at, Qt::DropActions(actions), &data, Qt::LeftButton, {});
+    if (receiver->acceptDrops()) QApplication::sendEvent(receiver, &drop);
+    if (taken) QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    QCOMPARE(drop.isAccepted(), taken);
+    if (auto* edit = qobject_cast<QLineEdit*>(&target)) QCOMPARE(edit->text(), text);
+    QCOMPARE(Output(), before);
+  }
+
+  // What an assistive tool writes into an operand box obeys the same rules as a paste.
+  void assistiveToolWritesOnlyWhatFits() {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&Control("Text2(0)"));
+    face->editableTextInterface()->replaceText(0, 0, "123456\n7");
+    QCOMPARE(Control<QLineEdit>("Text2(0)").text(), QStringLiteral("1234"));
+    face->setText(QAccessible::Value, "98");
+    QCOMPARE(Control<QLineEdit>("Text2(0)").text(), QStringLiteral("98"));
+  }
+
+  // The message box blocks the mouse and the keys; an assistive tool acts on controls directly.
+  // Three presses on Изчисли with 4e4 in the first box once stacked four alerts, and a toggle on
+  // an option replaced the partial report behind the alert.
+  void alertStopsEveryActionUntilItCloses() {
+    Control("Command1(0)").setFocus();
+    Calculate("4e4", "3");
+    const QString partial = Output();
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(&Control("Command1(0)"));
+    for (int press = 0; press < 3; ++press) {
+      button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QAccessibleInterface* option = QAccessible::queryAccessibleInterface(&Control("Option1(0)"));
+    option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&Control("Text2(0)"));
+    box->editableTextInterface()->replaceText(0, 3, "5");
+    QTest::qWait(50);
+    QCOMPARE(window_->findChildren<QMessageBox*>().size(), 1);
+    QCOMPARE(Output(), partial);
+    QVERIFY(!Control<QRadioButton>("Option1(0)").isChecked());
+    QCOMPARE(Control<QLineEdit>("Text2(0)").text(), QStringLiteral("4e4"));
+
+    window_->findChild<QMessageBox*>()->accept();
+    QTRY_COMPARE(window_->focusWidget(), &Control("Command1(0)"));
+    QVERIFY(Control("Command1(0)").isEnabled());
+    Calculate("9e4", "3");  // the same box tells of the next overflow
+    QCOMPARE(window_->findChildren<QMessageBox*>().size(), 1);
+    QVERIFY(window_->findChild<QMessageBox*>()->text().contains("-90001"));
+    window_->findChild<QMessageBox*>()->accept();
   }
 
   void overflowMessage_data() {
