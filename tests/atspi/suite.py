@@ -143,9 +143,13 @@ class Suite:
         return text.getText(0, text.characterCount)
 
     def act(self, accessible, action_name):
+        """Does the action; False when the control does not offer it now."""
         action = accessible.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
+        if action_name not in names:
+            return False
         action.doAction(names.index(action_name))
+        return True
 
     def states(self, accessible):
         return accessible.getState()
@@ -244,13 +248,83 @@ class Suite:
         self.check(f"the alert's button is in Bulgarian ({button.name if button else None})",
                    button and button.name and button.name != "OK")
         self.act(button, "Press")
-        self.check("the alert goes away",
-                   wait_for(lambda: not self.find(self.app, pyatspi.ROLE_ALERT)))
+        self.check("the alert goes away", wait_for(lambda: not self.showing_alerts()))
         self.find(frame, pyatspi.ROLE_TEXT, "Операнд 1").queryEditableText().setTextContents("12")
         self.find(frame, pyatspi.ROLE_TEXT, "Операнд 2").queryEditableText().setTextContents("10")
         self.act(self.find(frame, pyatspi.ROLE_PUSH_BUTTON, "Изчисли"), "Press")
         self.check("the program goes on after an overflow",
                    wait_for(lambda: self.text(output) == REPORT_12_10))
+
+    def showing_alerts(self):
+        return pyatspi.findAllDescendants(
+            self.app, lambda a: a.getRole() == pyatspi.ROLE_ALERT
+            and self.states(a).contains(pyatspi.STATE_SHOWING))
+
+    def text_questions(self):
+        """What a screen reader asks when the user moves by character, word, sentence or line:
+        every offset from -1 to one past the end, every boundary, before, at and after. Qt 6.4's
+        own line edit spun for ever on Atspi.Text.get_text_at_offset(box, -1, WORD_START) with
+        "12" in the box, and never answered again."""
+        frame = self.frame
+        first = self.find(frame, pyatspi.ROLE_TEXT, "Операнд 1")
+        first.queryEditableText().setTextContents("12")
+        self.act(self.find(frame, pyatspi.ROLE_RADIO_BUTTON, "Not - Отрицание"), "Toggle")
+        boxes = [first, self.find(frame, pyatspi.ROLE_TEXT, "Операнд 2"),
+                 self.find(frame, pyatspi.ROLE_TEXT, "Резултат")]
+        boundaries = [pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START,
+                      pyatspi.TEXT_BOUNDARY_WORD_END, pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+                      pyatspi.TEXT_BOUNDARY_SENTENCE_END, pyatspi.TEXT_BOUNDARY_LINE_START,
+                      pyatspi.TEXT_BOUNDARY_LINE_END]
+        pyatspi.setTimeout(2000, 15000)  # a question not answered in 2 s counts as a hang
+        unanswered = []
+        questions = ((box.name, box.queryText(), ask_name, offset, boundary)
+                     for box in boxes
+                     for offset in range(-1, box.queryText().characterCount + 2)
+                     for boundary in boundaries
+                     for ask_name in ("getTextBeforeOffset", "getTextAtOffset",
+                                      "getTextAfterOffset"))
+        for name, text, ask_name, offset, boundary in questions:
+            try:
+                getattr(text, ask_name)(offset, boundary)
+            except Exception as error:  # a time-out, or a program that is gone
+                unanswered.append(f"{name} {ask_name}({offset}, {boundary}): {error}")
+                if len(unanswered) > 2:
+                    break  # a program that hangs answers nothing more
+        self.check("every text question is answered at once: " + "; ".join(unanswered[:3]),
+                   not unanswered)
+        self.check("the program still answers after them",
+                   self.text(first) == "12" and frame.name.startswith(CAPTION_START))
+
+    def alert_blocks_the_window(self):
+        """The message box blocks the mouse and the keys, not an assistive tool: three AT-SPI
+        presses on Изчисли with 4e4 in the first box once stacked four alerts, and an AT-SPI
+        toggle on an option replaced the partial report behind the alert."""
+        frame = self.frame
+        first = self.find(frame, pyatspi.ROLE_TEXT, "Операнд 1")
+        first.queryEditableText().setTextContents("4e4")
+        self.find(frame, pyatspi.ROLE_TEXT, "Операнд 2").queryEditableText().setTextContents("3")
+        button = self.find(frame, pyatspi.ROLE_PUSH_BUTTON, "Изчисли")
+        button.queryComponent().grabFocus()
+        for _ in range(3):
+            self.act(button, "Press")
+        wait_for(self.showing_alerts)
+        output = self.find(frame, pyatspi.ROLE_TEXT, "Резултат")
+        partial = self.text(output)
+        self.act(self.find(frame, pyatspi.ROLE_RADIO_BUTTON, "Imp - Импликация"), "Toggle")
+        first.queryEditableText().setTextContents("5")
+        pump(0.5)
+        self.check(f"three presses show one alert ({len(self.showing_alerts())})",
+                   len(self.showing_alerts()) == 1)
+        self.check("a toggle behind the alert leaves the partial report",
+                   self.text(output) == partial and partial.endswith("3 = 11\n"))
+        self.check("the first box keeps its text behind the alert", self.text(first) == "4e4")
+        self.act(self.find(self.showing_alerts()[0], pyatspi.ROLE_PUSH_BUTTON), "Press")
+        self.check("the alert goes away", wait_for(lambda: not self.showing_alerts()))
+        if self.display == "x11":
+            self.check("the focus goes back to Изчисли",
+                       wait_for(lambda: self.states(button).contains(pyatspi.STATE_FOCUSED)))
+        self.check("Изчисли can be pressed again",
+                   wait_for(lambda: self.states(button).contains(pyatspi.STATE_ENABLED)))
 
     def screenshot(self, path):
         # Weston's screenshooter writes into the folder it runs in.
@@ -281,6 +355,8 @@ def main():
         if screenshot:
             suite.screenshot(screenshot)
         suite.overflow()
+        suite.alert_blocks_the_window()
+        suite.text_questions()
     finally:
         suite.close()
     print(f"{suite.display}: {suite.passed} passed, {suite.failed} failed, {suite.skipped} skipped")
