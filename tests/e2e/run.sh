@@ -2,9 +2,12 @@
 # The real program in a real X server, through real keys and mouse clicks: type two operands,
 # press Calculate with Enter, copy the output box with Ctrl+A and Ctrl+C and compare what the
 # clipboard holds; then click an option for its truth table. Also checks the window's class,
-# by which docks match it with its desktop entry. Ends only the processes it started.
+# by which docks match it with its desktop entry; that a drag from another program only copies;
+# that a broken standard error does not end the program; and what becomes of it when another
+# client destroys its message box or its window. Ends only the processes it started.
+# Usage: run.sh PROGRAM DRAG_SOURCE DESTROY_WINDOW
 set -euo pipefail
-program=$1
+program=$1 drag_source=$2 destroy_window=$3
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -23,7 +26,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "${pids[1]}" | hea
 
 # Points in the window, in pixels from its top left corner.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-first_operand=(40 72) imp_option=(300 162) output=(200 300)
+first_operand=(40 72) calculate=(96 128) imp_option=(300 162) output=(200 300)
 
 source "$(dirname "$0")/../support/clipboard.sh"
 expect_output() {
@@ -86,5 +89,93 @@ N Imp 1 = 1
 N Imp N = N
 END
 expect_output "$work/table" "truth table of Imp" || exit 1
+passed=$((passed + 1))
+
+# What the first operand box holds, through the clipboard.
+first_operand_holds() {
+  local expected=$1
+  for _ in $(seq 10); do
+    click "${first_operand[@]}"
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$expected" ] && return 0
+  done
+  return 1
+}
+fail() {
+  echo "FAILED: $1"
+  exit 1
+}
+
+# Drag "12345678 my notes" from another program onto Операнд 1: the drop is a copy, so the
+# source keeps its text, and the box takes the 4 characters that fit.
+click "${first_operand[@]}"
+xdotool key ctrl+a BackSpace
+"$drag_source" 500 450 >"$work/drag" &
+pids+=($!)
+timeout 20 xdotool search --sync --onlyvisible --pid "${pids[-1]}" >/dev/null
+xdotool mousemove 560 480 mousedown 1
+sleep 0.3
+for x in 500 300 100 45; do
+  xdotool mousemove --window "$window" "$x" 74
+  sleep 0.2
+done
+xdotool mousemove --window "$window" 40 72
+sleep 0.3
+xdotool mouseup 1
+for _ in $(seq 50); do
+  [ -s "$work/drag" ] && break
+  sleep 0.1
+done
+[ "$(cat "$work/drag")" = copy ] || fail "a drag from another program was taken as: $(cat "$work/drag")"
+first_operand_holds 1234 || fail "the dropped text in the first operand box: $(timeout 2 xclip -o -selection clipboard)"
+echo "ok: a drag from another program copies what fits"
+passed=$((passed + 1))
+
+# A standard error whose reader has gone: Qt's next message used to end the program (exit 141).
+exec 3> >(exit 0)
+sleep 0.2
+QT_LOGGING_RULES='*.debug=true' "$program" 2>&3 &
+pids+=($!)
+broken=${pids[-1]}
+exec 3>&-
+second_window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$broken" | head -n 1)
+xdotool mousemove --window "$second_window" 300 162 click 1
+sleep 1
+kill -0 "$broken" 2>/dev/null || fail "with a broken standard error the program ended"
+echo "ok: a broken standard error does not end the program"
+passed=$((passed + 1))
+kill "$broken"
+
+# Another client destroys the message box of an overflow: the window is usable again.
+click "${first_operand[@]}"
+xdotool key ctrl+a
+xdotool type --delay 30 4e4
+click "${calculate[@]}"
+alert=
+for _ in $(seq 50); do
+  alert=$(xdotool search --onlyvisible --pid "${pids[1]}" | grep -vx "$window" | head -n 1) || true
+  [ -n "$alert" ] && break
+  sleep 0.1
+done
+[ -n "$alert" ] || fail "an overflow shows a message box"
+"$destroy_window" "$alert"
+sleep 0.5
+click "${first_operand[@]}"
+xdotool key ctrl+a
+xdotool type --delay 30 12
+click "${calculate[@]}"
+expect_output "$work/report" "the window works after its message box was destroyed" || exit 1
+passed=$((passed + 1))
+
+# Another client destroys the window: the program ends, says why, and fails.
+"$destroy_window" "$window"
+status=0
+timeout 10 tail --pid="${pids[1]}" -f /dev/null || true
+wait "${pids[1]}" || status=$?
+[ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "the program without its window exited with $status"
+grep -q "another program destroyed the window" "$work/program.log" ||
+  fail "the program without its window said: $(cat "$work/program.log")"
+echo "ok: the program ends when another client destroys its window"
 passed=$((passed + 1))
 echo "$passed passed, 0 failed"
