@@ -1,6 +1,8 @@
-// One click on Calculate, to the output box holding the new report, inside the process. It draws
-// off screen unless a platform is asked for (QT_QPA_PLATFORM or -platform).
+// One click on Calculate, to the output box holding the new report, and pastes into an operand
+// box, inside the process. It draws off screen unless a platform is asked for (QT_QPA_PLATFORM
+// or -platform).
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +38,29 @@ class WindowBench : public QObject {
       QCoreApplication::processEvents();  // let the box lay out and paint the new text
     }
     QVERIFY(output->toPlainText().endsWith("\n\n"));
+  }
+
+  // The box keeps 4 characters of whatever is pasted; the cost must grow with the pasted length
+  // no faster than linearly (a 1 MB paste once froze the window for half a second).
+  void pasteIntoOperandBox_data() {
+    QTest::addColumn<int>("length");
+    QTest::newRow("1 KB") << 1024;
+    QTest::newRow("1 MB") << 1024 * 1024;
+  }
+
+  void pasteIntoOperandBox() {
+    QFETCH(int, length);
+    kelvaro::Kelvaro window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* box = window.findChild<QLineEdit*>("Text2(0)");
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(QString(length, u'7'));
+    QBENCHMARK {
+      box->clear();
+      QTest::keySequence(box, QKeySequence::Paste);
+    }
+    QCOMPARE(box->text(), QStringLiteral("7777"));
   }
 };
 
