@@ -10,6 +10,7 @@
 #endif
 
 #include "runtime/overflow_error.h"
+#include "runtime/real_text.h"
 
 namespace kelvaro {
 namespace {
@@ -108,20 +109,28 @@ double TextToNumber(std::string_view text) {
 std::string FormatInteger(std::int16_t value) { return std::to_string(value); }
 
 std::string FormatReal(double value) {
+  const bool whole = std::trunc(value) == value;
+#if defined(__cpp_lib_to_chars)
   std::array<char, 512> buffer;  // the longest whole double has 309 digits
   const auto result =
-      std::trunc(value) == value
-          ? std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed)
-          : std::to_chars(buffer.begin(), buffer.end(), value);
+      whole ? std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed)
+            : std::to_chars(buffer.begin(), buffer.end(), value);
   return std::string(buffer.begin(), result.ptr);
+#else
+  return whole ? WholeRealText(value) : ShortestRealText(value, false);
+#endif
 }
 
 std::string FormatShort(double value) {
   if (std::fabs(value) < 1e15 && std::trunc(value) == value) return FormatReal(value);
+#if defined(__cpp_lib_to_chars)
   std::array<char, 32> buffer;
   const auto result =
       std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::scientific);
   return std::string(buffer.begin(), result.ptr);
+#else
+  return ShortestRealText(value, true);
+#endif
 }
 
 std::string ReverseText(std::string_view text) {

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <locale>
+#include <random>
 #include <string>
 
 #include "runtime/overflow_error.h"
+#include "runtime/real_text.h"
 #include "tests/support/case_name.h"
 
 namespace kelvaro {
@@ -97,6 +105,76 @@ TEST(FormatRealTest, WholeAsPlainDigitsOtherwiseShortest) {
   EXPECT_EQ(FormatReal(2147483647.5), "2147483647.5");
   EXPECT_EQ(FormatReal(1e-7), "1e-07");
 }
+
+// The printf path, for libraries without to_chars for doubles: the texts to_chars gives, here
+// written out, so that every build checks them, the WebAssembly one included.
+struct RealTextCase {
+  std::string name;
+  double value;
+  std::string plain;     // as FormatReal writes it
+  std::string exponent;  // in exponent form, as FormatShort writes a large number
+};
+
+class RealTextTest : public testing::TestWithParam<RealTextCase> {};
+
+TEST_P(RealTextTest, GivesWhatToCharsGives) {
+  const RealTextCase& row = GetParam();
+  const bool whole = std::trunc(row.value) == row.value;
+  EXPECT_EQ(whole ? WholeRealText(row.value) : ShortestRealText(row.value, false), row.plain);
+  EXPECT_EQ(ShortestRealText(row.value, true), row.exponent);
+  EXPECT_EQ(FormatReal(row.value), row.plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RealTextTest,
+    testing::Values(
+        RealTextCase{"0", 0, "0", "0e+00"}, RealTextCase{"2.5", 2.5, "2.5", "2.5e+00"},
+        RealTextCase{"0.1", 0.1, "0.1", "1e-01"}, RealTextCase{"0.001", 0.001, "0.001", "1e-03"},
+        RealTextCase{"1e-4", 1e-4, "1e-04", "1e-04"},
+        RealTextCase{"0.0001234", 0.0001234, "0.0001234", "1.234e-04"},
+        RealTextCase{"123.456", 123.456, "123.456", "1.23456e+02"},
+        RealTextCase{"2147483647.5", 2147483647.5, "2147483647.5", "2.1474836475e+09"},
+        RealTextCase{"12345.678901234567", 12345.678901234567, "12345.678901234567",
+                     "1.2345678901234567e+04"},
+        RealTextCase{"smallest_subnormal", 4.9406564584124654e-324, "5e-324", "5e-324"},
+        RealTextCase{"largest_subnormal", 2.2250738585072009e-308, "2.225073858507201e-308",
+                     "2.225073858507201e-308"},
+        RealTextCase{"smallest_normal", 2.2250738585072014e-308, "2.2250738585072014e-308",
+                     "2.2250738585072014e-308"},
+        RealTextCase{"2_to_the_53_plus_1", 9007199254740993.0, "9007199254740992",
+                     "9.007199254740992e+15"},
+        RealTextCase{"1e20", 1e20, "100000000000000000000", "1e+20"},
+        RealTextCase{"DBL_MAX", DBL_MAX,
+                     "17976931348623157081452742373170435679807056752584499659891747680315726078002"
+                     "85387605895586327668781715404589535143824642343213268894641827684675467035375"
+                     "16986049910576551282076245490090389328944075868508455133942304583236903222948"
+                     "16580855933212334827479782620414472316873817718091929988125040402618412485836"
+                     "8",
+                     "1.7976931348623157e+308"}),
+    [](const auto& info) { return CaseName(info.param.name); });
+
+#if defined(__cpp_lib_to_chars)
+// Where to_chars exists, the printf path agrees with it on doubles of every magnitude.
+TEST(RealTextTest, AgreesWithToCharsEverywhere) {
+  std::mt19937_64 random(20261218);
+  for (int i = 0; i < 20000; ++i) {
+    double value = 0;
+    const std::uint64_t bits = random();
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value)) continue;
+    if (i % 2) value = static_cast<double>(static_cast<std::int64_t>(bits % 100000000)) / 1000;
+    std::array<char, 512> buffer;
+    const bool whole = std::trunc(value) == value;
+    auto end = whole ? std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed)
+                     : std::to_chars(buffer.begin(), buffer.end(), value);
+    ASSERT_EQ(whole ? WholeRealText(value) : ShortestRealText(value, false),
+              std::string(buffer.begin(), end.ptr))
+        << value;
+    end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::scientific);
+    ASSERT_EQ(ShortestRealText(value, true), std::string(buffer.begin(), end.ptr)) << value;
+  }
+}
+#endif
 
 TEST(FormatShortTest, LongNumbersInExponentForm) {
   EXPECT_EQ(FormatShort(2147483648.0), "2147483648");
