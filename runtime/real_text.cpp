@@ -72,6 +72,8 @@ std::string WholeRealText(double value) {
 }
 
 std::string ShortestRealText(double value, bool exponentForm) {
+  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   if (value == 0)
     return exponentForm ? (std::signbit(value) ? "-0e+00" : "0e+00")
                         : (std::signbit(value) ? "-0" : "0");

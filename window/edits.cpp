@@ -7,6 +7,8 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "runtime/operand_text.h"
+
 namespace kelvaro {
 namespace {
 
@@ -23,6 +25,13 @@ qsizetype LengthOf(QStringView text, qsizetype characters) {
   qsizetype end = 0;
   for (; end < text.size() && characters > 0; --characters) end += StartsPair(text, end) ? 2 : 1;
   return end;
+}
+
+// The number of characters in `text`, a character outside the basic plane counted once.
+qsizetype CharacterCount(QStringView text) {
+  qsizetype count = 0;
+  for (qsizetype i = 0; i < text.size(); i += StartsPair(text, i) ? 2 : 1) ++count;
+  return count;
 }
 
 qsizetype FirstLineBreak(QStringView text) {
@@ -65,21 +74,14 @@ class CharacterLimit : public QValidator {
 
 }  // namespace
 
-qsizetype CharacterCount(QStringView text) {
-  qsizetype count = 0;
-  for (qsizetype i = 0; i < text.size(); i += StartsPair(text, i) ? 2 : 1) ++count;
-  return count;
-}
-
 OperandEdit::OperandEdit(int limit, QWidget* parent) : QLineEdit(parent), limit_(limit) {
   setValidator(new CharacterLimit(limit, this));
 }
 
 QString OperandEdit::Fitting(const QString& text) const {
-  QStringView line(text);
-  if (const qsizetype lineBreak = FirstLineBreak(line); lineBreak >= 0) line.truncate(lineBreak);
   const qsizetype kept = CharacterCount(this->text()) - CharacterCount(selectedText());
-  return line.left(LengthOf(line, std::max<qsizetype>(0, limit_ - kept))).toString();
+  const auto room = static_cast<std::size_t>(std::max<qsizetype>(0, limit_ - kept));
+  return QString::fromStdString(FittingText(text.toStdString(), room));
 }
 
 void OperandEdit::InsertFitting(const QString& inserted) {

@@ -10,9 +10,6 @@
 
 namespace kelvaro {
 
-// The number of characters in `text`, a character outside the basic plane counted once.
-qsizetype CharacterCount(QStringView text);
-
 class OperandEdit : public QLineEdit {
   Q_OBJECT
 

@@ -9,6 +9,7 @@
 #include "window/boxes.h"
 #include "window/destroy_watch.h"
 #include "window/overflow_message.h"
+#include "window/to_qstring.h"
 #include "window/truth_tables.h"
 
 namespace kelvaro {
@@ -82,7 +83,7 @@ void Kelvaro::TellOverflow(const OverflowError& error) {
     });
   }
   if (alert_->isVisible()) return;
-  alert_->setText(OverflowMessage(error));
+  alert_->setText(ToQString(OverflowMessage(error)));
   // The message box blocks the mouse and the keys, not what an assistive tool asks of a control.
   focusBeforeAlert_ = focusWidget();
   SetInputsEnabled(false);

@@ -1,26 +1,19 @@
 #include "window/overflow_message.h"
 
-#include "window/to_qstring.h"
+#include <cstdint>
 
 namespace kelvaro {
 
-QString OverflowMessage(const OverflowError& error) {
-  const QString value = ToQString(error.value());
-  const QString stopped =
-      QStringLiteral(" Изчислението спря на тази стъпка; написаното дотук остава.");
+std::string OverflowMessage(const OverflowError& error) {
+  const std::string bits = std::to_string(error.bits());
+  const std::string stopped = " Изчислението спря на тази стъпка; написаното дотук остава.";
   if (error.kind() == NumberKind::Real) {
-    return QStringLiteral("Числото %1 е твърде голямо за реално число (%2 бита).")
-               .arg(value)
-               .arg(error.bits()) +
+    return "Числото " + error.value() + " е твърде голямо за реално число (" + bits + " бита)." +
            stopped;
   }
-  const qint64 limit = qint64{1} << (error.bits() - 1);
-  return QStringLiteral("Числото %1 не се побира в %2-битово цяло число (от %3 до %4).")
-             .arg(value)
-             .arg(error.bits())
-             .arg(-limit)
-             .arg(limit - 1) +
-         stopped;
+  const std::int64_t limit = std::int64_t{1} << (error.bits() - 1);
+  return "Числото " + error.value() + " не се побира в " + bits + "-битово цяло число (от " +
+         std::to_string(-limit) + " до " + std::to_string(limit - 1) + ")." + stopped;
 }
 
 }  // namespace kelvaro

@@ -1,12 +1,13 @@
-// What the user is told, in Bulgarian, when a calculation stops on an overflow.
+// What the user is told, in Bulgarian, when a calculation stops on an overflow; the same text in
+// every front end.
 #pragma once
 
-#include <QString>
+#include <string>
 
 #include "runtime/overflow_error.h"
 
 namespace kelvaro {
 
-QString OverflowMessage(const OverflowError& error);
+std::string OverflowMessage(const OverflowError& error);
 
 }  // namespace kelvaro

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <locale>
 #include <random>
 #include <string>
@@ -150,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "16986049910576551282076245490090389328944075868508455133942304583236903222948"
                      "16580855933212334827479782620414472316873817718091929988125040402618412485836"
                      "8",
-                     "1.7976931348623157e+308"}),
+                     "1.7976931348623157e+308"},
+        RealTextCase{"infinity", std::numeric_limits<double>::infinity(), "inf", "inf"},
+        RealTextCase{"NaN", std::nan(""), "nan", "nan"}),
     [](const auto& info) { return CaseName(info.param.name); });
 
 #if defined(__cpp_lib_to_chars)

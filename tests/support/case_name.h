@@ -2,10 +2,10 @@
 // underscores, so the other characters are spelled out.
 #pragma once
 
-#include <array>
-#include <charconv>
 #include <string>
 #include <string_view>
+
+#include "runtime/real_text.h"
 
 namespace kelvaro {
 
@@ -39,10 +39,6 @@ inline std::string CaseName(std::string_view text) {
   return name;
 }
 
-inline std::string CaseName(double value) {
-  std::array<char, 32> buffer;
-  return CaseName(
-      std::string_view(buffer.data(), std::to_chars(buffer.begin(), buffer.end(), value).ptr));
-}
+inline std::string CaseName(double value) { return CaseName(ShortestRealText(value, false)); }
 
 }  // namespace kelvaro

@@ -787,7 +787,7 @@ class WindowTest : public QObject {
     QFETCH(QString, message);
     const kelvaro::OverflowError error(
         value.toStdString(), bits, real ? kelvaro::NumberKind::Real : kelvaro::NumberKind::Integer);
-    QCOMPARE(kelvaro::OverflowMessage(error), message);
+    QCOMPARE(QString::fromStdString(kelvaro::OverflowMessage(error)), message);
   }
 };
 

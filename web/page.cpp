@@ -1,0 +1,340 @@
+// The window in the browser: built from the same stored definition as the desktop window, out of
+// the browser's own controls, with the same two handlers on the same calculation core.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calc/report.h"
+#include "runtime/operand_text.h"
+#include "runtime/overflow_error.h"
+#include "window/form.h"
+#include "window/overflow_message.h"
+#include "window/truth_tables.h"
+
+namespace kelvaro {
+namespace {
+
+using emscripten::val;
+
+// The font the page brings along (kelvaro.css), for devices that have none of the window's.
+constexpr std::string_view kWebFont = "Kelvaro Serif";
+
+val Document() { return val::global("document"); }
+
+val Create(const char* tag) { return Document().call<val>("createElement", val(tag)); }
+
+void Style(val& element, const char* property, const std::string& value) {
+  element["style"].call<void>("setProperty", val(property), val(value));
+}
+
+std::string Pixels(int twips) { return std::to_string(twips / kTwipsPerPixel) + "px"; }
+
+std::string Css(const Rgb& rgb) {
+  return "rgb(" + std::to_string(rgb.red) + "," + std::to_string(rgb.green) + "," +
+         std::to_string(rgb.blue) + ")";
+}
+
+std::string Id(std::string_view name, int index) {
+  return std::string(name) + "-" + std::to_string(index);
+}
+
+void Place(val& element, const ControlDefinition& control) {
+  Style(element, "left", Pixels(control.left));
+  Style(element, "top", Pixels(control.top));
+  Style(element, "width", Pixels(control.width));
+  Style(element, "height", Pixels(control.height));
+  if (control.background) Style(element, "background-color", Css(*control.background));
+  if (control.traits.centred) Style(element, "text-align", "center");
+}
+
+// A box the calculation reads or writes. A text area gives its lines with line feeds alone; the
+// program's line break is carriage return and line feed.
+class ElementBox : public TextBox {
+ public:
+  ElementBox(val element, bool lines) : element_(std::move(element)), lines_(lines) {}
+
+  std::string Text() const override {
+    std::string text = element_["value"].as<std::string>();
+    if (!lines_) return text;
+    std::string withBreaks;
+    for (const char c : text) {
+      if (c == '\n') withBreaks += '\r';
+      withBreaks += c;
+    }
+    return withBreaks;
+  }
+  void SetText(const std::string& text) override { element_.set("value", text); }
+
+ private:
+  val element_;
+  bool lines_;
+};
+
+// The window's controls by array and index, as the stored definition names them.
+struct Page {
+  std::array<val, 2> Text2 = {val::null(), val::null()};
+  val Text1 = val::null();
+  val Command1 = val::null();
+  std::array<val, 6> Option1 = {val::null(), val::null(), val::null(),
+                                val::null(), val::null(), val::null()};
+  std::array<int, 2> limits = {};
+  val alert = val::null();
+  val alertText = val::null();
+  Operands operands;
+};
+
+Page& ThePage() {
+  static Page page;
+  return page;
+}
+
+bool AlertOpen() { return ThePage().alert["open"].as<bool>(); }
+
+void TellOverflow(const OverflowError& error) {
+  Page& page = ThePage();
+  page.alertText.set("textContent", OverflowMessage(error));
+  page.alert.call<void>("showModal");
+}
+
+void Command1_Click(std::int16_t Index) {
+  if (Index != 0) return;
+  Page& page = ThePage();
+  ElementBox first(page.Text2[0], false);
+  ElementBox second(page.Text2[1], false);
+  ElementBox output(page.Text1, true);
+  try {
+    Calculate(first, second, output, page.operands);
+  } catch (const OverflowError& error) {
+    TellOverflow(error);
+  }
+}
+
+void Option1_Click(std::int16_t Index) {
+  ElementBox(ThePage().Text1, true).SetText(TruthTableText(static_cast<std::size_t>(Index)));
+}
+
+int IndexOf(const val& event) {
+  return std::stoi(event["currentTarget"]["dataset"]["index"].as<std::string>());
+}
+
+// The event handlers. While the message is open the rest of the page is inert; the checks
+// make sure of it whatever the browser.
+void OnCommand1(val event) {
+  if (!AlertOpen()) Command1_Click(static_cast<std::int16_t>(IndexOf(event)));
+}
+
+void OnOption1(val event) {
+  if (!AlertOpen() && event["currentTarget"]["checked"].as<bool>()) {
+    Option1_Click(static_cast<std::int16_t>(IndexOf(event)));
+  }
+}
+
+std::size_t SelectedLength(const val& box) {
+  const std::string text = box["value"].as<std::string>();
+  const auto start = box["selectionStart"].as<std::size_t>();
+  const auto end = box["selectionEnd"].as<std::size_t>();
+  // The selection counts UTF-16 units; the characters in it are what is replaced.
+  return CharacterCount(box["value"].call<val>("slice", start, end).as<std::string>());
+}
+
+// Typing, pasting and dropping put in only what fits, through the browser's own editing, so
+// that Undo takes it back.
+void OnOperandBeforeInput(val event) {
+  const std::string type = event["inputType"].as<std::string>();
+  val data = event["data"];
+  if (data.isNull() || data.isUndefined()) {
+    val transfer = event["dataTransfer"];
+    if (transfer.isNull() || transfer.isUndefined()) return;
+    data = transfer.call<val>("getData", val("text/plain"));
+  }
+  if (type.rfind("insert", 0) != 0 || type == "insertCompositionText") return;
+  val box = event["currentTarget"];
+  const std::string inserted = data.as<std::string>();
+  const std::size_t limit = static_cast<std::size_t>(ThePage().limits[IndexOf(event)]);
+  const std::size_t kept = CharacterCount(box["value"].as<std::string>()) - SelectedLength(box);
+  const std::string fitting = FittingText(inserted, limit > kept ? limit - kept : 0);
+  if (fitting == inserted) return;
+  event.call<void>("preventDefault");
+  if (!fitting.empty()) {
+    Document().call<bool>("execCommand", val("insertText"), val(false), val(fitting));
+  }
+}
+
+// What came in some other way (an input method, an assistive tool) is cut to what fits.
+void OnOperandInput(val event) {
+  val box = event["currentTarget"];
+  const std::string text = box["value"].as<std::string>();
+  const std::string fitting =
+      FittingText(text, static_cast<std::size_t>(ThePage().limits[IndexOf(event)]));
+  if (fitting != text) box.set("value", fitting);
+}
+
+// A drop only ever copies, so the page or program it came from keeps its text.
+void OnOperandDrag(val event) {
+  val transfer = event["dataTransfer"];
+  if (!transfer.isNull() && !transfer.isUndefined()) transfer.set("dropEffect", "copy");
+}
+
+void Listen(val& element, const char* type, const char* handler) {
+  element.call<void>("addEventListener", val(type), val::module_property(handler));
+}
+
+val CreateControl(const ControlDefinition& control, Page& page) {
+  const std::string text(control.text);
+  const Traits& traits = control.traits;
+  val element = val::null();
+  switch (control.kind) {
+    case ControlKind::Label:
+      element = Create(traits.heading ? "h1" : "label");
+      element.set("textContent", text);
+      if (traits.buddy) element.set("htmlFor", Id(traits.buddy->name, traits.buddy->index));
+      break;
+    case ControlKind::TextBox:
+      if (traits.multiLine) {
+        element = Create("textarea");
+        element.set("readOnly", true);
+        element.set("value", text);
+        page.Text1 = element;
+      } else {
+        element = Create("input");
+        element.set("type", "text");
+        element.set("value", text);
+        element.set("autocomplete", "off");
+        element.set("spellcheck", false);
+        Listen(element, "beforeinput", "OnOperandBeforeInput");
+        Listen(element, "input", "OnOperandInput");
+        Listen(element, "dragenter", "OnOperandDrag");
+        Listen(element, "dragover", "OnOperandDrag");
+        page.Text2.at(static_cast<std::size_t>(control.index)) = element;
+        page.limits.at(static_cast<std::size_t>(control.index)) = traits.maxLength;
+      }
+      break;
+    case ControlKind::CommandButton:
+      element = Create("button");
+      element.set("type", "button");
+      element.set("textContent", text);
+      Listen(element, "click", "OnCommand1");
+      page.Command1 = element;
+      break;
+    case ControlKind::Frame: {
+      element = Create("fieldset");
+      val legend = Create("legend");
+      legend.set("textContent", text);
+      element.call<void>("append", legend);
+      break;
+    }
+    case ControlKind::OptionButton: {
+      element = Create("label");
+      val option = Create("input");
+      option.set("type", "radio");
+      option.set("name", std::string(control.name));
+      option.set("id", Id(control.name, control.index));
+      option["dataset"].set("index", std::to_string(control.index));
+      Listen(option, "click", "OnOption1");
+      Listen(option, "change", "OnOption1");
+      element.call<void>("append", option, val(text));
+      page.Option1.at(static_cast<std::size_t>(control.index)) = option;
+      return element;
+    }
+  }
+  element.set("id", Id(control.name, control.index));
+  element["dataset"].set("index", std::to_string(control.index));
+  if (!traits.accessibleName.empty()) {
+    element.call<void>("setAttribute", val("aria-label"), val(std::string(traits.accessibleName)));
+  }
+  return element;
+}
+
+// The order in which the page holds the controls, which is the order of the keyboard and of a
+// screen reader reading on: the heading first, each label just before the box it names, then the
+// controls by their tab index; the options in the order of their indexes, as they are shown.
+double ReadingPlace(const ControlDefinition& control, std::span<const ControlDefinition> all) {
+  if (control.traits.heading) return -1;
+  if (const auto& buddy = control.traits.buddy) {
+    for (const ControlDefinition& named : all) {
+      if (named.name == buddy->name && named.index == buddy->index) return named.tabIndex - 0.5;
+    }
+  }
+  if (control.traits.container) return 100 + control.index;
+  return control.tabIndex;
+}
+
+val FindBuilt(const std::vector<std::pair<const ControlDefinition*, val>>& built,
+              const ControlRef& ref) {
+  for (const auto& [definition, element] : built) {
+    if (definition->name == ref.name && definition->index == ref.index) return element;
+  }
+  return val::null();
+}
+
+void BuildAlert(val& root, Page& page) {
+  val alert = Create("dialog");
+  alert.set("id", "alert");
+  alert.call<void>("setAttribute", val("role"), val("alertdialog"));
+  alert.call<void>("setAttribute", val("aria-labelledby"), val("alert-title"));
+  alert.call<void>("setAttribute", val("aria-describedby"), val("alert-text"));
+  val title = Create("h2");
+  title.set("id", "alert-title");
+  title.set("textContent", std::string(kWindow.caption));
+  val message = Create("p");
+  message.set("id", "alert-text");
+  val form = Create("form");
+  form.set("method", "dialog");
+  val button = Create("button");
+  button.set("textContent", "Добре");
+  button.set("autofocus", true);
+  form.call<void>("append", button);
+  alert.call<void>("append", title, message, form);
+  root.call<void>("append", alert);
+  page.alert = alert;
+  page.alertText = message;
+}
+
+// Builds the window into `root` and puts the focus into the first operand box.
+void BuildWindow(val root) {
+  Page& page = ThePage();
+  Document().set("title", std::string(kWindow.caption));
+  Style(root, "width", Pixels(kWindow.clientWidth));
+  Style(root, "height", Pixels(kWindow.clientHeight));
+  Style(root, "background-color", Css(kWindow.background));
+  std::string families;
+  for (const std::string_view family : kWindow.fontFamilies) {
+    families.append("\"").append(family).append("\", ");
+  }
+  Style(root, "font-family", families + "\"" + std::string(kWebFont) + "\", serif");
+  Style(root, "font-size", std::to_string(kWindow.fontPointSize) + "pt");
+
+  std::vector<const ControlDefinition*> order;
+  for (const ControlDefinition& control : kControls) order.push_back(&control);
+  std::stable_sort(order.begin(), order.end(), [](const auto* a, const auto* b) {
+    return ReadingPlace(*a, kControls) < ReadingPlace(*b, kControls);
+  });
+  std::vector<std::pair<const ControlDefinition*, val>> built;
+  for (const ControlDefinition* control : order) {
+    val element = CreateControl(*control, page);
+    element.call<void>("setAttribute", val("class"), val("control"));
+    Place(element, *control);
+    val parent = control->traits.container ? FindBuilt(built, *control->traits.container) : root;
+    parent.call<void>("append", element);
+    built.emplace_back(control, element);
+  }
+  BuildAlert(root, page);
+  page.Text2[0].call<void>("focus");
+}
+
+}  // namespace
+}  // namespace kelvaro
+
+EMSCRIPTEN_BINDINGS(kelvaro) {
+  emscripten::function("BuildWindow", &kelvaro::BuildWindow);
+  emscripten::function("OnCommand1", &kelvaro::OnCommand1);
+  emscripten::function("OnOption1", &kelvaro::OnOption1);
+  emscripten::function("OnOperandBeforeInput", &kelvaro::OnOperandBeforeInput);
+  emscripten::function("OnOperandInput", &kelvaro::OnOperandInput);
+  emscripten::function("OnOperandDrag", &kelvaro::OnOperandDrag);
+}
