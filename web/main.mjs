@@ -12,8 +12,7 @@ const height = window_.offsetHeight;
 function fit() {
   const scale = Math.min(1, document.documentElement.clientWidth / width);
   window_.style.transform = scale < 1 ? `scale(${scale})` : "";
-  window_.style.marginBottom = `${height * scale - height}px`;
-  window_.style.marginRight = `${width * scale - width}px`;
+  window_.style.margin = scale < 1 ? `0 ${width * scale - width}px ${height * scale - height}px 0` : "";
 }
 fit();
 addEventListener("resize", fit);

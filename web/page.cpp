@@ -85,6 +85,8 @@ struct Page {
   std::array<int, 2> limits = {};
   val alert = val::null();
   val alertText = val::null();
+  val alertButton = val::null();
+  val focusBeforeAlert = val::null();
   Operands operands;
 };
 
@@ -98,7 +100,15 @@ bool AlertOpen() { return ThePage().alert["open"].as<bool>(); }
 void TellOverflow(const OverflowError& error) {
   Page& page = ThePage();
   page.alertText.set("textContent", OverflowMessage(error));
+  page.focusBeforeAlert = Document()["activeElement"];
   page.alert.call<void>("showModal");
+  page.alertButton.call<void>("focus");
+}
+
+// Back to the control that had the focus, whichever way the message was closed.
+void OnAlertClose(val) {
+  Page& page = ThePage();
+  if (!page.focusBeforeAlert.isNull()) page.focusBeforeAlert.call<void>("focus");
 }
 
 void Command1_Click(std::int16_t Index) {
@@ -161,6 +171,9 @@ void OnOperandBeforeInput(val event) {
   if (fitting == inserted) return;
   event.call<void>("preventDefault");
   if (!fitting.empty()) {
+    // Setting the selection again closes the browser's open typing step, so that Undo takes
+    // back this edit alone.
+    box.call<void>("setSelectionRange", box["selectionStart"], box["selectionEnd"]);
     Document().call<bool>("execCommand", val("insertText"), val(false), val(fitting));
   }
 }
@@ -286,13 +299,14 @@ void BuildAlert(val& root, Page& page) {
   val form = Create("form");
   form.set("method", "dialog");
   val button = Create("button");
-  button.set("textContent", "Добре");
-  button.set("autofocus", true);
+  button.set("textContent", std::string("Добре"));
   form.call<void>("append", button);
   alert.call<void>("append", title, message, form);
   root.call<void>("append", alert);
+  Listen(alert, "close", "OnAlertClose");
   page.alert = alert;
   page.alertText = message;
+  page.alertButton = button;
 }
 
 // Builds the window into `root` and puts the focus into the first operand box.
@@ -337,4 +351,5 @@ EMSCRIPTEN_BINDINGS(kelvaro) {
   emscripten::function("OnOperandBeforeInput", &kelvaro::OnOperandBeforeInput);
   emscripten::function("OnOperandInput", &kelvaro::OnOperandInput);
   emscripten::function("OnOperandDrag", &kelvaro::OnOperandDrag);
+  emscripten::function("OnAlertClose", &kelvaro::OnAlertClose);
 }
