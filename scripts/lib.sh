@@ -12,14 +12,19 @@ PACKAGE_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev file)
 # drive the program under Wine.
 WINDOWS_PACKAGES=(cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix wine64 nsis
   googletest dpkg-dev zip unzip xvfb xdotool xclip x11-xkb-utils)
+# To build the page: emscripten, and the font with the tools that cut it down.
+WEB_PACKAGES=(cmake ninja-build emscripten fonts-liberation2 python3-fonttools python3-brotli)
 # To build and run every test: all of the above; clang with its sanitizer and fuzzer runtime
 # and LLVM's C++ library; the test and benchmark libraries; an X server, Weston and the tools
-# that drive the real window, AT-SPI among them; and the package and Windows binary checkers.
-TEST_PACKAGES=("${PACKAGE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" clang libclang-rt-14-dev
+# that drive the real window, AT-SPI among them; the package and Windows binary checkers; and
+# Chromium with its driver for the page.
+TEST_PACKAGES=("${PACKAGE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WEB_PACKAGES[@]}" clang
+  libclang-rt-14-dev
   libc++-14-dev libc++abi-14-dev libgtest-dev libbenchmark-dev
   x11-utils weston python3-pyatspi at-spi2-core dbus
   pkg-config libxcb1-dev libxcb-damage0-dev
-  desktop-file-utils appstream lintian devscripts man-db icoutils procps)
+  desktop-file-utils appstream lintian devscripts man-db icoutils procps
+  chromium chromium-driver python3-selenium)
 
 # Installs those of the given packages that are missing, as root or through sudo.
 ensure_packages() {
@@ -52,11 +57,23 @@ quietly() {
 # ctest's output without a line for each test that starts or passes.
 filter_ctest() { grep -vE '^ *([0-9]+/[0-9]+ Test +#[0-9]+: .* Passed|Start +[0-9]+: )'; }
 
-# Configures and builds a preset quietly, then runs its tests, printing failures and the summary
-# but not a line for every test that passed.
+# Configures a preset quietly, with any further cache settings given, builds it, then runs its
+# tests, printing failures and the summary but not a line for every test that passed.
 build_and_test() {
-  echo "== $1"
-  quietly cmake --preset "$1"
-  quietly cmake --build --preset "$1"
-  ctest --preset "$1" --parallel "$(nproc)" | filter_ctest
+  local preset=$1
+  shift
+  echo "== $preset"
+  quietly cmake --preset "$preset" "$@"
+  quietly cmake --build --preset "$preset"
+  ctest --preset "$preset" --parallel "$(nproc)" | filter_ctest
+}
+
+# axe-core, which audits the page's accessibility, from the npm registry into build/npm.
+AXE_VERSION=4.10.3
+ensure_axe() {
+  command -v npm >/dev/null || ensure_packages npm
+  [ -f build/npm/node_modules/axe-core/axe.min.js ] &&
+    grep -q "\"version\": \"$AXE_VERSION\"" build/npm/node_modules/axe-core/package.json &&
+    return 0
+  quietly npm install --no-save --no-package-lock --prefix build/npm "axe-core@$AXE_VERSION"
 }

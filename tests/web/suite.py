@@ -5,54 +5,22 @@ clicks, keys and taps. Reports and truth tables are compared with the desktop co
 Usage: suite.py SITE CORE_TEXT AXE_JS [SCREENSHOT]
 """
 
-import functools
-import http.server
 import json
 import os
 import subprocess
 import sys
-import tempfile
-import threading
 import time
 
-from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from chromium import chromium, serve  # noqa: E402
 
 CAPTION = "kelvaro.example.org Логически функции и побитови операции"
 OPTIONS = ["Not - Отрицание", "Or - Или", "And - И", "Xor - Неравнозначност",
            "Eqv - Еквивалентност", "Imp - Импликация"]
-
-
-class Site(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".mjs": "text/javascript",
-                      ".webmanifest": "application/manifest+json"}
-
-    def log_message(self, *args):
-        pass
-
-
-def serve(site):
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                             functools.partial(Site, directory=site))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
-def chromium():
-    options = webdriver.ChromeOptions()
-    for argument in ["--headless=new", "--disable-gpu", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--window-size=800,600",
-                     f"--user-data-dir={tempfile.mkdtemp()}"]:
-        options.add_argument(argument)
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # Chromium will not start as root without it
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 def core(core_text, *arguments):
@@ -69,7 +37,7 @@ class Suite:
         self.failed = 0
         self.server = serve(site)
         self.origin = f"http://127.0.0.1:{self.server.server_port}"
-        self.driver = chromium()
+        self.driver = chromium("--window-size=800,600")
         self.cdp("Browser.grantPermissions", {
             "origin": self.origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         self.open()
@@ -368,7 +336,8 @@ class Suite:
         self.check(f"no request to another origin ({foreign})", urls and not foreign)
 
     def screenshot(self, path):
-        self.driver.set_window_size(520, 500)
+        self.cdp("Emulation.setDeviceMetricsOverride",
+                 {"width": 490, "height": 392, "deviceScaleFactor": 1, "mobile": False})
         self.open()
         self.control("radio", OPTIONS[3]).click()
         self.calculate("12", "10")
