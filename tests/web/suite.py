@@ -312,6 +312,8 @@ class Suite:
                        "navigator.serviceWorker.ready.then(() => done(true), () => done(false));"))
         self.wait(lambda: self.js("return navigator.serviceWorker.controller !== null")
                   or self.open())
+        errors = self.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+        self.check(f"the page can be installed as an app ({errors})", errors == [])
         self.cdp("Network.enable")
         self.cdp("Network.emulateNetworkConditions", {
             "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
