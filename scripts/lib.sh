@@ -17,14 +17,14 @@ WEB_PACKAGES=(cmake ninja-build emscripten fonts-liberation2 python3-fonttools p
 # To build and run every test: all of the above; clang with its sanitizer and fuzzer runtime
 # and LLVM's C++ library; the test and benchmark libraries; an X server, Weston and the tools
 # that drive the real window, AT-SPI among them; the package and Windows binary checkers; and
-# Chromium with its driver for the page.
+# Chromium and WebKit with their drivers for the page.
 TEST_PACKAGES=("${PACKAGE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WEB_PACKAGES[@]}" clang
   libclang-rt-14-dev
   libc++-14-dev libc++abi-14-dev libgtest-dev libbenchmark-dev
   x11-utils weston python3-pyatspi at-spi2-core dbus
   pkg-config libxcb1-dev libxcb-damage0-dev
   desktop-file-utils appstream lintian devscripts man-db icoutils procps
-  chromium chromium-driver python3-selenium)
+  chromium chromium-driver webkit2gtk-driver python3-selenium)
 
 # Installs those of the given packages that are missing, as root or through sudo.
 ensure_packages() {
