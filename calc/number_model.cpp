@@ -17,9 +17,11 @@ std::string_view OperationName(Operation operation) {
 }
 
 void ReadOperands(std::string_view firstText, std::string_view secondText, Operands& operands) {
-  operands.FirstOperand = std::fabs(TextToNumber(firstText));
-  const double second = std::fabs(TextToNumber(secondText));
-  operands.SecondOperand = static_cast<std::int16_t>(RoundToWidth(second, 16));
+  operands.FirstOperand =
+      AtStep(Step::FirstOperand, {}, [&] { return std::fabs(TextToNumber(firstText)); });
+  operands.SecondOperand = AtStep(Step::SecondOperand, {}, [&] {
+    return static_cast<std::int16_t>(RoundToWidth(std::fabs(TextToNumber(secondText)), 16));
+  });
 }
 
 std::int32_t RoundToWidth(double x, int bits) {

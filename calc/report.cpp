@@ -11,17 +11,12 @@ namespace {
 constexpr std::string_view kHeader = "Представяне на числата в двоична бройна система: ";
 constexpr std::string_view kZeroLine = "0 = 0";
 
-void AppendOperationLine(Operation operation, const Operands& operands, OperationResult result,
-                         std::string& report) {
+// An operation and its operands as the report writes them: "Not 5", "5 Or 3".
+std::string OperationText(Operation operation, const Operands& operands) {
   const std::string first = FormatReal(operands.FirstOperand);
-  const std::string_view name = OperationName(operation);
-  if (operation == Operation::Not) {
-    report.append(" ").append(name).append(" ").append(first);
-  } else {
-    report.append(first).append(" ").append(name).append(" ");
-    report.append(FormatInteger(operands.SecondOperand));
-  }
-  report.append(" = ").append(FormatInteger(result));
+  const std::string name(OperationName(operation));
+  if (operation == Operation::Not) return name + " " + first;
+  return first + " " + name + " " + FormatInteger(operands.SecondOperand);
 }
 
 void FillIfEmpty(TextBox& box) {
@@ -32,7 +27,8 @@ void FillIfEmpty(TextBox& box) {
 
 void ShowBinaryForms(const Operands& operands, std::string& report) {
   report.assign(kHeader).append(kLineBreak);
-  const std::string first = BinaryOfReal(operands.FirstOperand);
+  const std::string first =
+      AtStep(Step::FirstOperandInBase2, {}, [&] { return BinaryOfReal(operands.FirstOperand); });
   if (operands.FirstOperand == 0.0) {
     report.append(kZeroLine);
   } else {
@@ -71,9 +67,15 @@ void Calculate(TextBox& firstBox, TextBox& secondBox, TextBox& outputBox, Operan
   try {
     ShowBinaryForms(operands, report);
     for (const Operation operation : kOperations) {
-      const OperationResult result = Compute(operation, operands);
-      AppendOperationLine(operation, operands, result, report);
-      AppendBinaryTail(result, report);
+      const std::string written = OperationText(operation, operands);
+      const OperationResult result =
+          AtStep(Step::Operation, written, [&] { return Compute(operation, operands); });
+      // The Not line begins with a blank.
+      const std::string line =
+          (operation == Operation::Not ? " " : "") + written + " = " + FormatInteger(result);
+      report.append(line);
+      AtStep(Step::ResultInBase2, written + " = " + FormatInteger(result),
+             [&] { AppendBinaryTail(result, report); });
     }
   } catch (const OverflowError&) {
     outputBox.SetText(report);

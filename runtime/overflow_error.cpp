@@ -18,4 +18,9 @@ OverflowError::OverflowError(std::string value, int bits, NumberKind kind)
       bits_(bits),
       kind_(kind) {}
 
+void OverflowError::SetStep(Step step, std::string subject) {
+  step_ = step;
+  subject_ = std::move(subject);
+}
+
 }  // namespace kelvaro

@@ -240,7 +240,7 @@ class Suite:
             label.name for label in pyatspi.findAllDescendants(
                 alert, lambda a: a.getRole() == pyatspi.ROLE_LABEL))
         self.check(f"the alert names the value and the width in Bulgarian ({message})",
-                   "Числото -40001 не се побира в 16-битово цяло число" in message)
+                   "При Not 40000 числото -40001 не се побира в 16-битово цяло число" in message)
         output = self.find(frame, pyatspi.ROLE_TEXT, "Резултат")
         self.check("the report stops at the failing step",
                    self.text(output) == "\n".join([HEADER, "40000 = 1001110001000000", "3 = 11", ""]))

@@ -26,6 +26,8 @@ struct Outcome {
   std::string second;
   std::string output;
   std::optional<std::string> overflowValue;  // set when the calculation overflowed
+  Step step = Step::Unnamed;                 // where it did
+  std::string subject;
 };
 
 Outcome CalculateWith(const std::string& first, const std::string& second,
@@ -37,6 +39,8 @@ Outcome CalculateWith(const std::string& first, const std::string& second,
     Calculate(firstBox, secondBox, outputBox, operands);
   } catch (const OverflowError& error) {
     outcome.overflowValue = error.value();
+    outcome.step = error.step();
+    outcome.subject = error.subject();
   }
   outcome.first = firstBox.Text();
   outcome.second = secondBox.Text();
@@ -118,6 +122,8 @@ struct FailureCase {
   std::string second;
   std::string output;  // what stays in the box, which held "previous text"
   std::string value;   // what the error says did not fit
+  Step step;           // and at which step, working on what
+  std::string subject = {};
 };
 
 class FailureTest : public testing::TestWithParam<FailureCase> {};
@@ -127,31 +133,43 @@ TEST_P(FailureTest, StopsAtTheFailingStepAndKeepsWhatWasWritten) {
   ASSERT_TRUE(outcome.overflowValue);
   EXPECT_EQ(*outcome.overflowValue, GetParam().value);
   EXPECT_EQ(outcome.output, GetParam().output);
+  EXPECT_EQ(outcome.step, GetParam().step);
+  EXPECT_EQ(outcome.subject, GetParam().subject);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Overflows, FailureTest,
     testing::Values(
-        FailureCase{"SecondTooLargeLeavesTheBox", "5", "40000", "previous text", "40000"},
-        FailureCase{"SecondRoundsPastTheRange", "5", "32767.5", "previous text", "32768"},
-        FailureCase{"HugeSecondIsNamedInExponentForm", "5", "9e99", "previous text", "9e+99"},
-        FailureCase{"FirstTooLargeForDoubleLeavesTheBox", "1e999", "3", "previous text", "1e999"},
+        FailureCase{"SecondTooLargeLeavesTheBox", "5", "40000", "previous text", "40000",
+                    Step::SecondOperand},
+        FailureCase{"SecondRoundsPastTheRange", "5", "32767.5", "previous text", "32768",
+                    Step::SecondOperand},
+        FailureCase{"HugeSecondIsNamedInExponentForm", "5", "9e99", "previous text", "9e+99",
+                    Step::SecondOperand},
+        FailureCase{"FirstTooLargeForDoubleLeavesTheBox", "1e999", "3", "previous text", "1e999",
+                    Step::FirstOperand},
         FailureCase{"FirstPast32BitsLeavesTheHeader", "3000000000", "3", Lines({kHeader}),
-                    "3000000000"},
-        FailureCase{"FirstRoundsPast32Bits", "2147483647.5", "3", Lines({kHeader}), "2147483648"},
+                    "3000000000", Step::FirstOperandInBase2},
+        FailureCase{"FirstRoundsPast32Bits", "2147483647.5", "3", Lines({kHeader}), "2147483648",
+                    Step::FirstOperandInBase2},
         FailureCase{"NotOverflowsAfterTheOperandLines", "40000", "3",
-                    Lines({kHeader, "40000 = 1001110001000000", "3 = 11"}), "-40001"},
+                    Lines({kHeader, "40000 = 1001110001000000", "3 = 11"}), "-40001",
+                    Step::Operation, "Not 40000"},
         FailureCase{"ExponentTextOverflowsLikeItsValue", "4e4", "3",
-                    Lines({kHeader, "40000 = 1001110001000000", "3 = 11"}), "-40001"},
+                    Lines({kHeader, "40000 = 1001110001000000", "3 = 11"}), "-40001",
+                    Step::Operation, "Not 40000"},
         FailureCase{"NotResultWithoutPositiveTwinLosesItsTail", "32767", "3",
                     Lines({kHeader, "32767 = 111111111111111", "3 = 11"}) + " Not 32767 = -32768",
-                    "32768"},
+                    "32768", Step::ResultInBase2, "Not 32767 = -32768"},
         FailureCase{"EqvResultWithoutPositiveTwinLosesItsTail", "0", "32767",
                     Lines({kHeader, "0 = 0", "32767 = 111111111111111", " Not 0 = -1 (<= 0) = -1",
                            "", "0 Or 32767 = 32767 = 111111111111111", "", "0 And 32767 = 0 = 0",
                            "", "0 Xor 32767 = 32767 = 111111111111111", ""}) +
                         "0 Eqv 32767 = -32768",
-                    "32768"}),
+                    "32768", Step::ResultInBase2, "0 Eqv 32767 = -32768"},
+        FailureCase{"NotNamesItsOperandAsTheReportWritesIt", "0.5e5", "1",
+                    Lines({kHeader, "50000 = 1100001101010000", "1 = 1"}), "-50001",
+                    Step::Operation, "Not 50000"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CalculateTest, OverflowKeepsTheZeroWrittenIntoAnEmptyBox) {

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <memory>
 
+#include "calc/report.h"
+#include "tests/support/string_box.h"
 #include "window/boxes.h"
 #include "window/kelvaro.h"
 #include "window/overflow_message.h"
@@ -464,8 +466,7 @@ class WindowTest : public QObject {
     QVERIFY(message);
     QVERIFY(message->isVisible());
     QCOMPARE(message->windowTitle(), window_->windowTitle());
-    QVERIFY(message->text().contains("-40001"));
-    QVERIFY(message->text().contains("16-битово"));
+    QVERIFY(message->text().startsWith("При Not 40000 числото -40001 не се побира в 16-битово"));
     message->accept();
     QTRY_VERIFY(!message->isVisible());
 
@@ -733,7 +734,8 @@ class WindowTest : public QObject {
 
   // The message box blocks the mouse and the keys; an assistive tool acts on controls directly.
   // Three presses on Изчисли with 4e4 in the first box once stacked four alerts, and a toggle on
-  // an option replaced the partial report behind the alert.
+  // an option replaced the partial report behind the alert. One box serves the window's life:
+  // a new one for each alert leaked about 1.9 KB on X11, 10 MB after 4,000 alerts.
   void alertStopsEveryActionUntilItCloses() {
     Control("Command1(0)").setFocus();
     Calculate("4e4", "3");
@@ -761,33 +763,60 @@ class WindowTest : public QObject {
     window_->findChild<QMessageBox*>()->accept();
   }
 
+  // The message says where the calculation stopped, at each of its five stop points, and then
+  // what did not fit in how many bits. For 4e4 and 3 it once named only -40001, a number the
+  // pupil never typed.
   void overflowMessage_data() {
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("bits");
-    QTest::addColumn<bool>("real");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("message");
     const QString stopped = " Изчислението спря на тази стъпка; написаното дотук остава.";
-    QTest::newRow("32768 in 16 bits")
-        << "32768" << 16 << false
-        << "Числото 32768 не се побира в 16-битово цяло число (от -32768 до 32767)." + stopped;
-    QTest::newRow("2147483648 in 32 bits")
-        << "2147483648" << 32 << false
-        << "Числото 2147483648 не се побира в 32-битово цяло число (от -2147483648 до "
-           "2147483647)." +
+    QTest::newRow("1e999 and 3: reading the first")
+        << "1e999"
+        << "3"
+        << "При четене на първия операнд числото 1e999 е твърде голямо за реално число (64 "
+           "бита)." +
                stopped;
-    QTest::newRow("1e999 as a real")
-        << "1e999" << 64 << true
-        << "Числото 1e999 е твърде голямо за реално число (64 бита)." + stopped;
+    QTest::newRow("5 and 40000: reading the second")
+        << "5"
+        << "40000"
+        << "При четене на втория операнд числото 40000 не се побира в 16-битово цяло число (от "
+           "-32768 до 32767)." +
+               stopped;
+    QTest::newRow("3000000000 and 3: the first in base 2")
+        << "3000000000"
+        << "3"
+        << "При двоичния запис на първия операнд числото 3000000000 не се побира в 32-битово "
+           "цяло число (от -2147483648 до 2147483647)." +
+               stopped;
+    QTest::newRow("4e4 and 3: Not")
+        << "4e4"
+        << "3"
+        << "При Not 40000 числото -40001 не се побира в 16-битово цяло число (от -32768 до "
+           "32767)." +
+               stopped;
+    QTest::newRow("0 and 32767: the result of Eqv in base 2")
+        << "0"
+        << "32767"
+        << "При двоичния запис на 0 Eqv 32767 = -32768 числото 32768 не се побира в 16-битово "
+           "цяло число (от -32768 до 32767)." +
+               stopped;
   }
 
   void overflowMessage() {
-    QFETCH(QString, value);
-    QFETCH(int, bits);
-    QFETCH(bool, real);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
     QFETCH(QString, message);
-    const kelvaro::OverflowError error(
-        value.toStdString(), bits, real ? kelvaro::NumberKind::Real : kelvaro::NumberKind::Integer);
-    QCOMPARE(QString::fromStdString(kelvaro::OverflowMessage(error)), message);
+    kelvaro::StringBox firstBox(first.toStdString());
+    kelvaro::StringBox secondBox(second.toStdString());
+    kelvaro::StringBox output;
+    kelvaro::Operands operands;
+    try {
+      kelvaro::Calculate(firstBox, secondBox, output, operands);
+      QFAIL("no overflow");
+    } catch (const kelvaro::OverflowError& error) {
+      QCOMPARE(QString::fromStdString(kelvaro::OverflowMessage(error)), message);
+    }
   }
 };
 

@@ -127,7 +127,7 @@ message_says() {
   xdotool key ctrl+c
   sleep 0.3
   timeout 2 xclip -o -selection clipboard 2>/dev/null |
-    grep -qF "Числото -40001 не се побира в 16-битово цяло число"
+    grep -qF "При Not 40000 числото -40001 не се побира в 16-битово цяло число"
 }
 wait_until 20 message_says || fail "the message does not name the value and the width"
 ok "the message names the value and the width in Bulgarian"
