@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <algorithm>
@@ -37,7 +38,8 @@ class EtchedFrameStyle : public QProxyStyle {
 };
 
 // A button that Enter presses too when it has the focus, as on Windows; Qt gives that only to
-// the default button of a dialog.
+// the default button of a dialog. It is flat, its fill its face, so the style draws no focus:
+// it draws the dotted frame inside that command buttons have.
 class CommandButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
@@ -49,6 +51,14 @@ class CommandButton : public QPushButton {
       return;
     }
     QPushButton::keyPressEvent(event);
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(3, 3, -4, -4));
   }
 };
 

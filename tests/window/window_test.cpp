@@ -266,6 +266,44 @@ class WindowTest : public QObject {
     QCOMPARE(TabThrough(2), QStringList({"Option1(3)", "Text2(0)"}));
   }
 
+  // Where the keyboard focus is can be seen on every control that takes it: the control looks
+  // different with it. Изчисли once looked the same; it keeps its green with the focus.
+  void everyFocusableControlShowsTheFocus_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("from");  // the control the key moves the focus from
+    QTest::addColumn<bool>("back");     // Shift+Tab rather than Tab
+    QTest::newRow("Text2(0)") << "Text2(0)"
+                              << "Command1(0)" << true;
+    QTest::newRow("Command1(0)") << "Command1(0)"
+                                 << "Text2(0)" << false;
+    QTest::newRow("Text2(1)") << "Text2(1)"
+                              << "Command1(0)" << false;
+    QTest::newRow("Text1(0)") << "Text1(0)"
+                              << "Text2(1)" << false;
+    QTest::newRow("Option1(1)") << "Option1(1)"
+                                << "Text1(0)" << false;
+  }
+
+  void everyFocusableControlShowsTheFocus() {
+    QFETCH(QString, name);
+    QFETCH(QString, from);
+    QFETCH(bool, back);
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QWidget& control = Control(name);
+    Control(from).setFocus();
+    QTRY_VERIFY(Control(from).hasFocus());
+    const QImage without = control.grab().toImage();
+    QTest::keyClick(&Control(from), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(control.hasFocus());
+    const QImage with = control.grab().toImage();
+    QVERIFY(with != without);
+    if (name == "Command1(0)") {
+      QCOMPARE(with.pixelColor(with.width() - 2, 1), QColor(128, 255, 128));
+      QCOMPARE(with.pixelColor(with.width() / 2, 1), QColor(128, 255, 128));
+    }
+  }
+
   void arrowKeysChooseWithinTheOptions() {
     Choose(3);
     QTest::keyClick(&Control("Option1(3)"), Qt::Key_Down);
