@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <csignal>
 
+#include "window/application.h"
 #include "window/kelvaro.h"
-#include "window/qt_texts.h"
 
 int main(int argc, char* argv[]) {
 #if defined(SIGPIPE)
@@ -12,11 +12,8 @@ int main(int argc, char* argv[]) {
   std::signal(SIGPIPE, SIG_IGN);
 #endif
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Kelvaro"));
   QApplication::setApplicationVersion(QStringLiteral(KELVARO_VERSION));
-  // Lets the desktop match the window to its entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kelvaro"));
-  kelvaro::UseBulgarianQtTexts();
+  kelvaro::PrepareApplication();
   kelvaro::Kelvaro window;
   window.show();
   return application.exec();

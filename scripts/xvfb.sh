@@ -1,5 +1,5 @@
 # Sourced by the scripts that need an X server: start_xvfb starts Xvfb on a free display,
-# exports DISPLAY and sets XVFB_PID; the caller ends it.
+# exports DISPLAY and sets XVFB_PID, or fails saying so; the caller ends it.
 start_xvfb() {
   local display_file
   display_file=$(mktemp)
@@ -9,6 +9,11 @@ start_xvfb() {
     [ -s "$display_file" ] && break
     sleep 0.1
   done
+  if [ ! -s "$display_file" ]; then
+    rm -f "$display_file"
+    echo "Xvfb did not start within 10 s" >&2
+    return 1
+  fi
   DISPLAY=":$(cat "$display_file")"
   export DISPLAY
   rm -f "$display_file"

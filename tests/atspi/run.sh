@@ -30,11 +30,22 @@ trap cleanup EXIT
 
 # The accessibility bus, started by D-Bus as in a desktop session when first asked for.
 unset DISPLAY WAYLAND_DISPLAY
-for _ in $(seq 100); do
+# Waits up to 10 s for a condition; fails saying what did not start.
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  echo "FAILED: $what did not start within 10 s" >&2
+  exit 1
+}
+accessibility_bus() {
   dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
-  sleep 0.1
-done
+    >/dev/null 2>&1
+}
+wait_for "the accessibility bus" accessibility_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 case $display in
@@ -48,10 +59,7 @@ case $display in
     weston --backend=headless-backend.so --socket=wayland-kelvaro --width=1024 --height=768 \
       --idle-time=0 --use-pixman ${screenshot:+--debug} >"$work/weston.log" 2>&1 &
     pids+=($!)
-    for _ in $(seq 100); do
-      [ -S "$work/wayland-kelvaro" ] && break
-      sleep 0.1
-    done
+    wait_for "Weston" test -S "$work/wayland-kelvaro"
     export WAYLAND_DISPLAY=wayland-kelvaro QT_QPA_PLATFORM=wayland
     ;;
   *)

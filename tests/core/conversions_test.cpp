@@ -33,19 +33,18 @@ TEST_P(TextToNumberTest, ReadsTheLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, TextToNumberTest,
-    testing::Values(TextCase{"5", 5}, TextCase{"-7", -7}, TextCase{"+3", 3},
-                    TextCase{"  12\t ", 12}, TextCase{"0012", 12}, TextCase{"2.5", 2.5},
-                    TextCase{".5", 0.5}, TextCase{"5.", 5}, TextCase{"4e4", 40000},
-                    TextCase{"1E3", 1000}, TextCase{"2e-1", 0.2}, TextCase{"1e+2", 100},
-                    TextCase{"32767.5", 32767.5}, TextCase{"1e-999", 0}, TextCase{"2e-324", 0},
-                    TextCase{"1e-310", 1e-310}, TextCase{"4.9e-324", 4.9e-324},
-                    TextCase{"1.7976931348623157e308", 1.7976931348623157e308},
-                    TextCase{"0.1", 0.1}, TextCase{"9007199254740993", 9007199254740992.0},
-                    TextCase{"12abc", 12}, TextCase{"3e", 3}, TextCase{"3e+x", 3},
-                    TextCase{"1 2", 1}, TextCase{"1,5", 1}, TextCase{"0x10", 0},
-                    TextCase{"&H10", 0}, TextCase{"", 0}, TextCase{"   ", 0}, TextCase{"-", 0},
-                    TextCase{".", 0}, TextCase{"- 5", 0}, TextCase{"e5", 0}, TextCase{"inf", 0},
-                    TextCase{"nan", 0}, TextCase{"пет", 0}),
+    testing::Values(
+        TextCase{"5", 5}, TextCase{"-7", -7}, TextCase{"+3", 3}, TextCase{"  12\t ", 12},
+        TextCase{"\t5", 5}, TextCase{"0012", 12}, TextCase{"2.5", 2.5}, TextCase{".5", 0.5},
+        TextCase{"5.", 5}, TextCase{"4e4", 40000}, TextCase{"1E3", 1000}, TextCase{"2e-1", 0.2},
+        TextCase{"1e+2", 100}, TextCase{"32767.5", 32767.5}, TextCase{"1e-999", 0},
+        TextCase{"2e-324", 0}, TextCase{"1e-310", 1e-310}, TextCase{"4.9e-324", 4.9e-324},
+        TextCase{"1.7976931348623157e308", 1.7976931348623157e308}, TextCase{"0.1", 0.1},
+        TextCase{"9007199254740993", 9007199254740992.0}, TextCase{"12abc", 12}, TextCase{"3e", 3},
+        TextCase{"3e+x", 3}, TextCase{"1 2", 1}, TextCase{"1,5", 1}, TextCase{"0x10", 0},
+        TextCase{"&H10", 0}, TextCase{"", 0}, TextCase{"   ", 0}, TextCase{"-", 0},
+        TextCase{".", 0}, TextCase{"- 5", 0}, TextCase{"e5", 0}, TextCase{"inf", 0},
+        TextCase{"nan", 0}, TextCase{"пет", 0}),
     [](const auto& info) { return CaseName(info.param.text); });
 
 TEST(TextToNumberTest, NegativeZeroIsZero) { EXPECT_EQ(TextToNumber("-0"), 0.0); }

@@ -13,15 +13,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
 #include "calc/report.h"
 #include "tests/support/string_box.h"
+#include "window/application.h"
 #include "window/boxes.h"
 #include "window/kelvaro.h"
 #include "window/overflow_message.h"
-#include "window/qt_texts.h"
 
 using kelvaro::Kelvaro;
 
@@ -76,7 +77,7 @@ class WindowTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { kelvaro::UseBulgarianQtTexts(); }
+  void initTestCase() { kelvaro::PrepareApplication(); }
 
   void init() {
     window_ = std::make_unique<Kelvaro>();
@@ -96,6 +97,13 @@ class WindowTest : public QObject {
     QCOMPARE(QFontInfo(window_->font()).family(), window_->font().family());
     QCOMPARE(window_->font().pointSize(), 12);
     QCOMPARE(window_->font().weight(), QFont::Normal);
+    QVERIFY(!window_->font().italic());
+    QVERIFY(!window_->font().underline());
+    QVERIFY(!window_->font().strikeOut());
+    // Message boxes speak in the window's font: it is the application's.
+    QCOMPARE(QApplication::font(), window_->font());
+    // The desktop entry, by which a Wayland desktop knows the window (its app id).
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.kelvaro"));
     QCOMPARE(window_->grab().toImage().pixelColor(2, 150), QColor(192, 192, 255));
     QVERIFY(!window_->windowIcon().isNull());
   }
@@ -141,7 +149,10 @@ class WindowTest : public QObject {
     QWidget& control = Control(name);
     QCOMPARE(control.geometry(), geometry);
     QVERIFY(control.isVisible());
-    if (auto* label = qobject_cast<QLabel*>(&control)) QCOMPARE(label->text(), text);
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+      QCOMPARE(label->text(), text);
+      QVERIFY(label->alignment() & Qt::AlignHCenter);
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(&control)) QCOMPARE(button->text(), text);
     if (auto* edit = qobject_cast<QLineEdit*>(&control)) QCOMPARE(edit->text(), text);
     if (auto* frame = qobject_cast<QGroupBox*>(&control)) QCOMPARE(frame->title(), text);
@@ -241,6 +252,10 @@ class WindowTest : public QObject {
                      "побитово логическо отрицание Not;", "побитова сума Or;",
                      "побитово умножение And;", "побитова неравнозначност (изключващо ИЛИ) Xor;",
                      "побитова еквивалентност - Eqv;", "побитова импликация Imp."}));
+    for (const QString name : {"Not (Отрицание)", "Or (Или)", "And (И)", "Xor (Неравнозначност)",
+                               "Eqv (Еквивалентност)", "Imp (Импликация)"}) {
+      QVERIFY2(lines[11].contains(name), qPrintable(name));
+    }
   }
 
   QStringList TabThrough(int presses) {
@@ -400,6 +415,7 @@ class WindowTest : public QObject {
 
   void outputIsReadOnlyButCopyable() {
     auto& output = Control<QPlainTextEdit>("Text1(0)");
+    QVERIFY(output.verticalScrollBar()->isVisible());
     const QString before = output.toPlainText();
     output.setFocus();
     QTest::keyClicks(&output, "abc");

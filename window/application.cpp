@@ -1,11 +1,13 @@
-#include "window/qt_texts.h"
+#include "window/application.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTranslator>
 
 namespace kelvaro {
 
-void UseBulgarianQtTexts() {
+void PrepareApplication() {
+  QGuiApplication::setApplicationName(QStringLiteral("Kelvaro"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kelvaro"));
   auto* translator = new QTranslator(QCoreApplication::instance());
   if (translator->load(QStringLiteral(":/kelvaro/translations/qtbase_bg.qm"))) {
     QCoreApplication::installTranslator(translator);
