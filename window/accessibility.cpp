@@ -4,7 +4,6 @@
 
 #include "window/accessible_text.h"
 #include "window/edits.h"
-#include "window/kelvaro.h"
 
 namespace kelvaro {
 namespace {
@@ -23,7 +22,7 @@ class HeadingInterface : public QAccessibleWidget {
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
   // Qt takes a plain top-level widget for a client area (a filler); as a window it is a frame
   // named by its caption, as desktops expect.
-  if (className == QLatin1String(Kelvaro::staticMetaObject.className())) {
+  if (className == QLatin1String(MainWindow::staticMetaObject.className())) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   }
   if (className == QLatin1String(Heading::staticMetaObject.className())) {

@@ -3,8 +3,17 @@
 #pragma once
 
 #include <QLabel>
+#include <QWidget>
 
 namespace kelvaro {
+
+// The program's window, which assistive technology sees as a frame named by its caption.
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+};
 
 // A label that heads the window.
 class Heading : public QLabel {

@@ -26,7 +26,7 @@ void Group(QButtonGroup& group, const std::array<T*, N>& buttons) {
 }  // namespace
 
 Kelvaro::Kelvaro(QWidget* parent)
-    : QWidget(parent), controls_(BuildForm(*this, kWindow, kControls)) {
+    : MainWindow(parent), controls_(BuildForm(*this, kWindow, kControls)) {
   Group(command1_, controls_.Command1);
   Group(option1_, controls_.Option1);
 

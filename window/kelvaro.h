@@ -11,13 +11,14 @@
 #include <cstdint>
 
 #include "calc/number_model.h"
+#include "window/accessibility.h"
 #include "window/builder.h"
 
 namespace kelvaro {
 
 class OverflowError;
 
-class Kelvaro : public QWidget {
+class Kelvaro : public MainWindow {
   Q_OBJECT
 
  public:
