@@ -1,16 +1,18 @@
 # Shared by the set-up commands: which Debian packages each needs, how to get them, and how to
 # keep a long step quiet unless it fails.
 
-# To build and run the program: the compiler, Qt with its Bulgarian translations and its
-# Wayland plugin, X11's protocol headers, the font, and the manual pages' formatter.
-BUILD_PACKAGES=(g++ cmake ninja-build git qt6-base-dev qt6-translations-l10n qt6-wayland
-  libxcb1-dev fonts-liberation scdoc)
+# To build and run the program: the compiler, Qt with its Bulgarian translations, the tools
+# that cut them down, and its Wayland plugin, X11's protocol headers, the font, and the manual
+# pages' formatter.
+BUILD_PACKAGES=(g++ cmake ninja-build git qt6-base-dev qt6-translations-l10n qt6-l10n-tools
+  python3 qt6-wayland libxcb1-dev fonts-liberation scdoc)
 # To make the Debian package: the above and dpkg's tools, which find the libraries it depends on.
 PACKAGE_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev file)
 # To build for Windows and test there: MinGW-w64, Wine, NSIS, the host Qt whose tools the
 # Windows Qt uses, and the sources of Qt (fetched by apt) and GoogleTest; Xvfb and xdotool
 # drive the program under Wine.
-WINDOWS_PACKAGES=(cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix wine64 nsis
+WINDOWS_PACKAGES=(cmake ninja-build qt6-base-dev qt6-translations-l10n qt6-l10n-tools python3
+  g++-mingw-w64-x86-64-posix wine64 nsis
   googletest dpkg-dev zip unzip xvfb xdotool xclip x11-xkb-utils)
 # To build the page: emscripten, and the font with the tools that cut it down.
 WEB_PACKAGES=(cmake ninja-build emscripten fonts-liberation2 python3-fonttools python3-brotli)

@@ -63,6 +63,6 @@ listing=$(dpkg-deb -c "$deb")
 for file in "${files[@]}"; do check "the package holds $file" grep -q "\./$file\$" <<<"$listing"; done
 
 # No tag at all, not even a pedantic one: a new one is either mended or overridden with a reason.
-check "lintian finds nothing" lintian --pedantic --fail-on error,warning,info,pedantic "$deb"
+check "lintian finds nothing" lintian -I --pedantic --fail-on error,warning,info,pedantic "$deb"
 
 summary

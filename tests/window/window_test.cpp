@@ -401,14 +401,26 @@ class WindowTest : public QObject {
     QCOMPARE(Output(), before);
   }
 
-  // Qt's own texts speak the program's language.
+  // Qt's own texts speak the program's language: the program carries only the part of Qt's
+  // translation that the window shows, and all of that.
   void contextMenusAndButtonsAreBulgarian() {
     std::unique_ptr<QMenu> menu(Control<QLineEdit>("Text2(0)").createStandardContextMenu());
+    std::unique_ptr<QMenu> outputMenu(
+        Control<QPlainTextEdit>("Text1(0)").createStandardContextMenu());
     QStringList texts;
-    for (const QAction* action : menu->actions()) texts << action->text();
+    for (const QMenu* shown : {menu.get(), outputMenu.get()}) {
+      for (const QAction* action : shown->actions()) {
+        texts << action->text();
+        if (action->menu()) texts << action->menu()->title();
+      }
+    }
     QVERIFY2(texts.contains("&Копиране") || texts.join(' ').contains("Копиране"),
              qPrintable(texts.join(", ")));
-    QVERIFY2(!texts.join(' ').contains("Copy"), qPrintable(texts.join(", ")));
+    for (const QString english : {"Copy", "Paste", "Select All", "Undo", "Unicode"}) {
+      QVERIFY2(!texts.join(' ').contains(english), qPrintable(texts.join(", ")));
+    }
+    QCOMPARE(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText),
+             QStringLiteral("Интервал"));  // a key's name in the menus' shortcuts
     QMessageBox box(QMessageBox::Warning, "", "", QMessageBox::Ok);
     QVERIFY(!box.button(QMessageBox::Ok)->text().contains("OK", Qt::CaseInsensitive));
   }
