@@ -107,7 +107,7 @@ QWidget* CreateControl(const ControlDefinition& definition, QWidget& parent) {
     case ControlKind::TextBox: {
       if (traits.multiLine) {
         auto* edit = Create<OutputEdit>(parent, geometry);
-        edit->setPlainText(text);
+        edit->SetFirstText(text);
         return edit;
       }
       const int limit = traits.maxLength > 0 ? traits.maxLength : std::numeric_limits<int>::max();

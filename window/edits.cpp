@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextDocument>
 #include <QValidator>
 #include <algorithm>
 
@@ -204,6 +205,15 @@ OutputEdit::OutputEdit(QWidget* parent) : QPlainTextEdit(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setTabChangesFocus(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void OutputEdit::SetFirstText(const QString& text) { firstText_ = text; }
+
+void OutputEdit::showEvent(QShowEvent* event) {
+  // Unless something was written into the box before it was shown.
+  if (!firstText_.isEmpty() && document()->isEmpty()) setPlainText(firstText_);
+  firstText_.clear();
+  QPlainTextEdit::showEvent(event);
 }
 
 }  // namespace kelvaro

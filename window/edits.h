@@ -42,6 +42,16 @@ class OutputEdit : public QPlainTextEdit {
 
  public:
   explicit OutputEdit(QWidget* parent);
+
+  // The text the box holds from the start. It is laid out once, when the box first shows at its
+  // own width; before then the box is narrower, and a layout would be done twice.
+  void SetFirstText(const QString& text);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QString firstText_;
 };
 
 }  // namespace kelvaro
