@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# What a Windows user gets in kelvaro.exe: a windowed program (no console) that needs only the
-# DLLs Windows itself has, with Kelvaro's icon and version information.
+# What a Windows user gets in kelvaro.exe: a windowed program (no console) for Windows 10 and
+# later that needs only the DLLs Windows itself has, with Kelvaro's icon, a manifest, and its
+# version information in English and in Bulgarian.
 # Usage: binary.sh KELVARO_EXE VERSION, under a Wine prefix made by wine.env, whose system32
 # folder stands for what Windows has.
 set -euo pipefail
@@ -11,6 +12,10 @@ source "$(dirname "$0")/../support/check.sh"
 
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 check "a windowed program" grep -q 'Subsystem.*(Windows GUI)' <<<"$headers"
+# Qt 6 needs Windows 10.
+for field in MajorOSystemVersion MajorSubsystemVersion; do
+  check "$field is 10" grep -qE "^$field\s+10$" <<<"$headers"
+done
 # api-ms-win-* names are Windows' API sets, which its loader maps to its own DLLs.
 while read -r dll; do
   check "$dll is a DLL Windows has" bash -c "[[ '$dll' == api-ms-win-* ]] ||
@@ -29,5 +34,16 @@ for field in "Kelvaro" "Kelvaro: bitwise operations in base 2" "$version_number"
   "Copyright (c) 2026 The Kelvaro developers (MIT licence)"; do
   check "the version information holds \"$field\"" grep -qxF "$field" <<<"$version"
 done
+
+manifest=$(wrestool -x --raw -t24 "$exe")
+for part in '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' \
+  '>PerMonitorV2</dpiAwareness>' 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
+  'level="asInvoker"'; do
+  check "the manifest says $part" grep -qF -- "$part" <<<"$manifest"
+done
+bulgarian=$(wrestool -x --raw -t16 "$exe" |
+  /usr/bin/python3 -c 'import sys; print(sys.stdin.buffer.read().decode("utf-16-le", "replace"))')
+check "the version information is in Bulgarian too" \
+  grep -qF "Kelvaro: побитови операции в двоична бройна система" <<<"$bulgarian"
 
 summary
