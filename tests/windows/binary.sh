@@ -2,11 +2,14 @@
 # What a Windows user gets in kelvaro.exe: a windowed program (no console) for Windows 10 and
 # later that needs only the DLLs Windows itself has, with Kelvaro's icon, a manifest, and its
 # version information in English and in Bulgarian.
-# Usage: binary.sh KELVARO_EXE VERSION, under a Wine prefix made by wine.env, whose system32
-# folder stands for what Windows has.
+# The installer, too, carries its version information in both languages and a manifest for
+# Windows 10 and later that asks for no more rights than the user has.
+# Usage: binary.sh KELVARO_EXE VERSION INSTALLER, under a Wine prefix made by wine.env, whose
+# system32 folder stands for what Windows has.
 set -euo pipefail
 exe=$1
 version_number=$2
+installer=$3
 system32=$WINEPREFIX/drive_c/windows/system32
 source "$(dirname "$0")/../support/check.sh"
 
@@ -41,9 +44,23 @@ for part in '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' \
   'level="asInvoker"'; do
   check "the manifest says $part" grep -qF -- "$part" <<<"$manifest"
 done
-bulgarian=$(wrestool -x --raw -t16 "$exe" |
-  /usr/bin/python3 -c 'import sys; print(sys.stdin.buffer.read().decode("utf-16-le", "replace"))')
+# Version information is UTF-16, in one resource for both languages or one for each.
+version_texts() {
+  wrestool -x --raw -t16 "$@" |
+    /usr/bin/python3 -c 'import sys; print(sys.stdin.buffer.read().decode("utf-16-le", "replace"))'
+}
 check "the version information is in Bulgarian too" \
-  grep -qF "Kelvaro: побитови операции в двоична бройна система" <<<"$bulgarian"
+  grep -qF "Kelvaro: побитови операции в двоична бройна система" <<<"$(version_texts "$exe")"
+
+check "the installer's version information is in English" \
+  grep -qF "Kelvaro setup" <<<"$(version_texts -L 1033 "$installer")"
+check "the installer's version information is in Bulgarian" \
+  grep -qF "Инсталиране на Kelvaro" <<<"$(version_texts -L 1026 "$installer")"
+check "the installer's version is $version_number" \
+  grep -qF "$version_number" <<<"$(version_texts -L 1026 "$installer")"
+installer_manifest=$(wrestool -x --raw -t24 "$installer")
+for part in '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' 'level="highestAvailable"'; do
+  check "the installer's manifest says $part" grep -qF -- "$part" <<<"$installer_manifest"
+done
 
 summary

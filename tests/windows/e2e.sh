@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Kelvaro's installer and the installed program under Wine, as a Windows user meets them:
-# install silently, start the installed kelvaro.exe, calculate 12 and 10 and read the report
-# through the clipboard, choose Imp, make a calculation overflow, close the program, uninstall
-# silently and check that nothing is left behind.
+# install silently for all users, with the entry Apps and Features expects; start the installed
+# kelvaro.exe, calculate 12 and 10 and read the report through the clipboard, choose Imp, make a
+# calculation overflow; install again while it runs (which must fail and change nothing), close
+# it and install over the old install; uninstall silently and check that nothing is left behind;
+# then the same for the current user alone; and an older Windows, which the installer refuses.
 # Usage: e2e.sh BUILD_DIR VERSION   (under the Wine prefix and X server of wine.env)
 set -euo pipefail
 export LC_ALL=C.UTF-8  # window titles and the clipboard are Cyrillic
@@ -46,12 +48,24 @@ wait_until() {
 }
 
 program_folder="Program Files/Kelvaro"
-shortcut="ProgramData/Microsoft/Windows/Start Menu/Programs/Kelvaro/Kelvaro.lnk"
+start_menu="ProgramData/Microsoft/Windows/Start Menu/Programs"
+shortcut="$start_menu/Kelvaro.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kelvaro'
 vendor_key='HKLM\Software\The Kelvaro developers'
+stage=$build/data/windows/stage
+# The installed files are those the build staged, byte for byte.
+installed_as_built() {
+  local folder file
+  folder=$(find_path "$1")
+  [ -n "$folder" ] || return 1
+  while read -r file; do
+    cmp -s "$stage/$file" "$(find "$folder" -ipath "$folder/$file" | head -n 1)" || return 1
+  done < <(cd "$stage" && find . -type f | sed 's|^\./||')
+}
+registry_value() { wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v v="$2" '$1 == v'; }
 
-# 1. Install. An installer that cannot install still exits 0, so the files are what counts.
-wine "$installer" /S
+# 1. Install for all users.
+wine "$installer" /S /AllUsers
 wait_until 60 exists "$program_folder/kelvaro.exe" ||
   fail "the installer put no kelvaro.exe into $program_folder"
 ok "installs kelvaro.exe into Program Files"
@@ -66,10 +80,22 @@ link=$(find_path "$shortcut")
   "$link" "Побитовите операции Not, Or, And, Xor, Eqv и Imp в двоична бройна система" ||
   fail "the shortcut's comment is not the Bulgarian description"
 ok "a Start-menu shortcut Kelvaro with the Bulgarian description"
+[ -z "$(find "$WINEPREFIX/drive_c" -ipath "*/start menu/*" -iname "*uninstall*")" ] ||
+  fail "an Uninstall shortcut in the Start menu"
+ok "no Uninstall shortcut in the Start menu"
 registry_has "$uninstall_key" || fail "no entry in Apps and Features"
-wine reg query "$uninstall_key" /v DisplayName 2>/dev/null | grep -q Kelvaro ||
-  fail "the Apps and Features entry is not named Kelvaro"
-ok "an entry in Apps and Features"
+for value in "DisplayName REG_SZ Kelvaro" "DisplayVersion REG_SZ $version" \
+  "NoModify REG_DWORD 0x1" "NoRepair REG_DWORD 0x1"; do
+  [ "$(registry_value "$uninstall_key" "${value%% *}" | xargs)" = "$value" ] ||
+    fail "the Apps and Features entry lacks $value: $(registry_value "$uninstall_key" "${value%% *}")"
+done
+for value in DisplayIcon InstallLocation; do
+  registry_value "$uninstall_key" "$value" | grep -qi 'REG_SZ.*Program Files.*Kelvaro' ||
+    fail "the Apps and Features entry's $value"
+done
+registry_value "$uninstall_key" EstimatedSize | grep -qE 'REG_DWORD\s+0x[0-9a-f]*[1-9a-f]' ||
+  fail "the Apps and Features entry's EstimatedSize"
+ok "an entry in Apps and Features with its version, icon, folder, size, and no Modify or Repair"
 
 # 2. Start the installed program and calculate, with real keys and clicks.
 exe=$(find_path "$program_folder/kelvaro.exe")
@@ -137,17 +163,36 @@ wait_until 20 message_gone || fail "the message box stayed after Enter"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the overflow"
 ok "the program keeps running after the overflow"
 
-# 4. Close the program, uninstall silently, and nothing is left.
+# 4. Installing while Kelvaro runs fails, silently, with an exit code, and changes nothing; it
+# once returned 0 and kept the old kelvaro.exe.
+sources=$(find_path "$program_folder/SOURCES.txt")
+echo "an earlier install" >>"$sources"
+status=0
+wine "$installer" /S /AllUsers || status=$?
+[ "$status" -ne 0 ] || fail "installing while Kelvaro runs reported success"
+grep -q "an earlier install" "$sources" || fail "installing while Kelvaro runs changed files"
+ok "installing while Kelvaro runs fails with exit code $status and changes nothing"
+
+# 5. Close the program and install over the earlier install: every file is replaced, and
+# Apps and Features keeps one entry.
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=
+wine "$installer" /S /AllUsers || fail "installing over an earlier install failed"
+installed_as_built "$program_folder" || fail "installing over an earlier install kept old files"
+entries=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null |
+  grep -ci 'kelvaro' || true)
+[ "$entries" -eq 1 ] || fail "Apps and Features has $entries entries for Kelvaro"
+ok "installing over an earlier install replaces every file and keeps one entry"
+
+# 6. Uninstall silently, and nothing is left.
 uninstaller=$(find_path "$program_folder/Uninstall.exe")
 [ -n "$uninstaller" ] || fail "no uninstaller"
 wine "$uninstaller" /S
 # The uninstaller runs again from a copy in %TEMP% and returns at once.
 wait_until 60 missing "$program_folder" || fail "the uninstaller left $program_folder"
 wait_until 20 registry_lacks "$vendor_key" || fail "the uninstaller left $vendor_key"
-missing "$(dirname "$shortcut")" || fail "the uninstaller left the Start-menu folder"
+missing "$shortcut" || fail "the uninstaller left the Start-menu shortcut"
 registry_lacks "$uninstall_key" || fail "the uninstaller left the Apps and Features entry"
 # The uninstaller's copy of itself in %TEMP% asks, as it ends, to go at the next start of
 # Windows. (NSIS asks to remove its folder before the file in it, so an empty folder stays.)
@@ -157,5 +202,35 @@ wine wineboot -r >/dev/null 2>&1
 [ -z "$(find "$WINEPREFIX/drive_c/users" -ipath '*/temp/~nsu*' -type f)" ] ||
   fail "the uninstaller's copy of itself stayed in %TEMP% after a restart"
 ok "uninstalling leaves no files, shortcuts or registry keys"
+
+# 7. For the current user alone, as a pupil without administrator rights installs: into the
+# user's programs folder, with the entry and the shortcut of that user; its uninstaller removes
+# those.
+wine "$installer" /S /CurrentUser || fail "installing for the current user failed"
+user_folder="users/*/AppData/Local/Programs/Kelvaro"
+user_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kelvaro'
+user_shortcut="users/*/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kelvaro.lnk"
+installed_as_built "$user_folder" || fail "installing for the current user: no files in $user_folder"
+exists "$user_shortcut" || fail "installing for the current user: no Start-menu shortcut"
+registry_has "$user_key" || fail "installing for the current user: no entry in Apps and Features"
+missing "$program_folder" && registry_lacks "$uninstall_key" ||
+  fail "installing for the current user touched Program Files or the machine's entries"
+ok "installs for the current user into %LOCALAPPDATA%\\Programs\\Kelvaro"
+quiet=$(registry_value "$user_key" QuietUninstallString | sed 's/^ *QuietUninstallString *REG_SZ *//')
+[[ $quiet == *'/CurrentUser /S' ]] || fail "the current user's uninstall command: $quiet"
+wine "$(find_path "$user_folder/Uninstall.exe")" /CurrentUser /S
+wait_until 60 missing "$user_folder" || fail "the current user's uninstaller left $user_folder"
+wait_until 20 registry_lacks "$user_key" || fail "the current user's uninstaller left $user_key"
+missing "$user_shortcut" || fail "the current user's uninstaller left the shortcut"
+ok "uninstalling the current user's install leaves nothing"
+
+# 8. An older Windows: the installer says so and installs nothing.
+wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win7 /f >/dev/null 2>&1
+status=0
+wine "$installer" /S /AllUsers || status=$?
+wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win10 /f >/dev/null 2>&1
+[ "$status" -ne 0 ] || fail "the installer ran on Windows 7"
+missing "$program_folder" || fail "the installer installed on Windows 7"
+ok "the installer refuses Windows 7 with exit code $status"
 
 echo "$passed passed, 0 failed"
