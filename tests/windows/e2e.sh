@@ -99,12 +99,20 @@ ok "an entry in Apps and Features with its version, icon, folder, size, and no M
 
 # 2. Start the installed program and calculate, with real keys and clicks.
 exe=$(find_path "$program_folder/kelvaro.exe")
-(cd "$(dirname "$exe")" && exec wine kelvaro.exe) 2>"$work/program.log" &
+# Wine's trace of the files it opens tells where Qt looks for its own (every start once opened
+# a qtlogging.ini in the folder Qt was built in).
+(cd "$(dirname "$exe")" && WINEDEBUG=trace+file exec wine kelvaro.exe) 2>"$work/program.log" &
 program_pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1) ||
   fail "the installed program showed no window"
 ok "the installed program starts"
 caption=$(xdotool getwindowname "$window")
+looked_for=$(grep -aioE 'L"[^"]*(qtlogging\.ini|qt\.conf|plugins|qt6?\.ini)[^"]*"' "$work/program.log" |
+  sort -u)
+# Wine writes each backslash of a path twice.
+outside=$(grep -viE 'L"(\\+\?\?\\+)?C:\\+Program Files\\+Kelvaro\\+' <<<"$looked_for" || true)
+[ -z "$outside" ] || fail "Qt looks outside the program's folder: $outside"
+ok "Qt looks for its plugins, configuration and logging rules only in the program's folder"
 
 # Points in the window, in pixels from its top left corner (Wine draws no title bar here).
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
