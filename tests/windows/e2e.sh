@@ -109,8 +109,14 @@ ok "the installed program starts"
 caption=$(xdotool getwindowname "$window")
 looked_for=$(grep -aioE 'L"[^"]*(qtlogging\.ini|qt\.conf|plugins|qt6?\.ini)[^"]*"' "$work/program.log" |
   sort -u)
-# Wine writes each backslash of a path twice.
-outside=$(grep -viE 'L"(\\+\?\?\\+)?C:\\+Program Files\\+Kelvaro\\+' <<<"$looked_for" || true)
+# Wine writes each backslash of a path twice, and names a path in more than one form. Besides
+# the program's folder, Qt reads the logging rules a user or an administrator may set, in the
+# QtProject folders of the user's and of all users' settings; those are theirs, not the build
+# machine's.
+outside=$(tr -s '\\' <<<"$looked_for" | grep -viF -e 'program files\kelvaro\' \
+  -e 'programdata\qtproject\qtlogging.ini' -e 'appdata\local\qtproject\qtlogging.ini' \
+  -e 'appdata\roaming\qtproject\qtlogging.ini' || true)
+[ -n "$looked_for" ] || fail "Wine's trace shows no file that Qt looked for"
 [ -z "$outside" ] || fail "Qt looks outside the program's folder: $outside"
 ok "Qt looks for its plugins, configuration and logging rules only in the program's folder"
 
