@@ -37,6 +37,10 @@ done
 check "the metainfo says the interface is Bulgarian" grep -q '<lang>bg</lang>' "$metainfo"
 # man sets Cyrillic only in a UTF-8 locale, which C.UTF-8 always is.
 check "the manual page reads" bash -c "LC_ALL=C.UTF-8 man -l '$share/man/man1/kelvaro.1.gz' | grep -q 'bitwise operations'"
+# The English page reads right in the C locale too, with no warning: it holds no Cyrillic.
+check "the manual page reads in the C locale" bash -c "
+  out=\$(LC_ALL=C MANWIDTH=80 man -l '$share/man/man1/kelvaro.1.gz' 2>&1) &&
+  grep -q 'bitwise operations' <<<\"\$out\" && ! grep -qi 'warning' <<<\"\$out\""
 check "the Bulgarian manual page reads" \
   bash -c "LC_ALL=C.UTF-8 man -l '$share/man/bg/man1/kelvaro.1.gz' | grep -q 'побитови операции'"
 check "the changelog names this version" \
