@@ -2,8 +2,8 @@
 # Kelvaro's installer and the installed program under Wine, as a Windows user meets them:
 # install silently for all users, with the entry Apps and Features expects; start the installed
 # kelvaro.exe, calculate 12 and 10 and read the report through the clipboard, choose Imp, make a
-# calculation overflow; install again while it runs (which must fail and change nothing), close
-# it and install over the old install; uninstall silently and check that nothing is left behind;
+# calculation overflow; install again while it runs (which must fail silently and change nothing,
+# and clicked through ask to close it first), close it and install over the old install; uninstall silently and check that nothing is left behind;
 # then the same for the current user alone; and an older Windows, which the installer refuses.
 # Usage: e2e.sh BUILD_DIR VERSION   (under the Wine prefix and X server of wine.env)
 set -euo pipefail
@@ -187,11 +187,36 @@ wine "$installer" /S /AllUsers || status=$?
 grep -q "an earlier install" "$sources" || fail "installing while Kelvaro runs changed files"
 ok "installing while Kelvaro runs fails with exit code $status and changes nothing"
 
-# 5. Close the program and install over the earlier install: every file is replaced, and
-# Apps and Features keeps one entry.
+# 5. Clicked through while Kelvaro runs, the installer stops at a message that asks to close it,
+# having changed nothing; once Kelvaro is closed, Retry (the message's default button) goes on.
+wine "$installer" /AllUsers 2>/dev/null &
+installer_pid=$!
+installer_windows() { xdotool search --onlyvisible --pid "$installer_pid" 2>/dev/null || true; }
+shows_a_window() { [ -n "$(installer_windows)" ]; }
+wait_until 30 shows_a_window || fail "the clicked-through installer showed no window"
+pages=$(installer_windows | head -n 1)
+asks() { [ "$(installer_windows | wc -l)" -ge 2 ]; }
+for _ in $(seq 10); do
+  asks && break
+  xdotool mousemove --window "$pages" 5 5 click 1 key Return  # Next, then Install
+  sleep 1
+done
+asks || fail "the clicked-through installer did not ask to close Kelvaro"
+grep -q "an earlier install" "$sources" || fail "the installer changed files before Kelvaro closed"
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=
+message=$(installer_windows | grep -vx "$pages" | head -n 1)
+xdotool mousemove --window "$message" 5 5 click 1 key Return
+installed() { ! grep -q "an earlier install" "$sources"; }
+wait_until 30 installed || fail "after Kelvaro closed, Retry did not install"
+kill "$installer_pid" 2>/dev/null || true  # it waits on its last page, which would start Kelvaro
+wait "$installer_pid" 2>/dev/null || true
+ok "clicked through, the installer asks to close Kelvaro, and goes on once it is closed"
+
+# 6. Install over the earlier install, silently: every file is replaced, and Apps and Features
+# keeps one entry.
+echo "an earlier install" >>"$sources"
 wine "$installer" /S /AllUsers || fail "installing over an earlier install failed"
 installed_as_built "$program_folder" || fail "installing over an earlier install kept old files"
 entries=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null |
@@ -199,7 +224,7 @@ entries=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninsta
 [ "$entries" -eq 1 ] || fail "Apps and Features has $entries entries for Kelvaro"
 ok "installing over an earlier install replaces every file and keeps one entry"
 
-# 6. Uninstall silently, and nothing is left.
+# 7. Uninstall silently, and nothing is left.
 uninstaller=$(find_path "$program_folder/Uninstall.exe")
 [ -n "$uninstaller" ] || fail "no uninstaller"
 wine "$uninstaller" /S
@@ -217,7 +242,7 @@ wine wineboot -r >/dev/null 2>&1
   fail "the uninstaller's copy of itself stayed in %TEMP% after a restart"
 ok "uninstalling leaves no files, shortcuts or registry keys"
 
-# 7. For the current user alone, as a pupil without administrator rights installs: into the
+# 8. For the current user alone, as a pupil without administrator rights installs: into the
 # user's programs folder, with the entry and the shortcut of that user; its uninstaller removes
 # those.
 wine "$installer" /S /CurrentUser || fail "installing for the current user failed"
@@ -238,7 +263,7 @@ wait_until 20 registry_lacks "$user_key" || fail "the current user's uninstaller
 missing "$user_shortcut" || fail "the current user's uninstaller left the shortcut"
 ok "uninstalling the current user's install leaves nothing"
 
-# 8. An older Windows: the installer says so and installs nothing.
+# 9. An older Windows: the installer says so and installs nothing.
 wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win7 /f >/dev/null 2>&1
 status=0
 wine "$installer" /S /AllUsers || status=$?
