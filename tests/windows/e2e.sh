@@ -210,9 +210,23 @@ message=$(installer_windows | grep -vx "$pages" | head -n 1)
 xdotool mousemove --window "$message" 5 5 click 1 key Return
 installed() { ! grep -q "an earlier install" "$sources"; }
 wait_until 30 installed || fail "after Kelvaro closed, Retry did not install"
-kill "$installer_pid" 2>/dev/null || true  # it waits on its last page, which would start Kelvaro
-wait "$installer_pid" 2>/dev/null || true
 ok "clicked through, the installer asks to close Kelvaro, and goes on once it is closed"
+# Its last page offers to start Kelvaro, chosen, and a desktop shortcut, not chosen: Finish
+# starts Kelvaro and makes no shortcut.
+kelvaro_windows() { xdotool search --onlyvisible --name '^kelvaro\.example\.org ' 2>/dev/null; }
+finish() {
+  xdotool mousemove --window "$pages" 5 5 click 1 key Return 2>/dev/null
+  sleep 1
+  kelvaro_windows | grep -q .
+}
+wait_until 30 finish || fail "Finish did not start Kelvaro"
+[ -z "$(find "$WINEPREFIX/drive_c/users" -ipath '*/desktop/kelvaro.lnk')" ] ||
+  fail "the installer made a desktop shortcut nobody chose"
+for id in $(kelvaro_windows); do
+  kill "$(xdotool getwindowpid "$id")" 2>/dev/null || true
+done
+wait "$installer_pid" 2>/dev/null || true
+ok "Finish starts Kelvaro, as its last page offers, and makes no desktop shortcut unasked"
 
 # 6. Install over the earlier install, silently: every file is replaced, and Apps and Features
 # keeps one entry.
