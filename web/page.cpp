@@ -145,7 +145,6 @@ void OnOption1(val event) {
 }
 
 std::size_t SelectedLength(const val& box) {
-  const std::string text = box["value"].as<std::string>();
   const auto start = box["selectionStart"].as<std::size_t>();
   const auto end = box["selectionEnd"].as<std::size_t>();
   // The selection counts UTF-16 units; the characters in it are what is replaced.

@@ -13,59 +13,24 @@
 namespace kelvaro {
 namespace {
 
-bool IsLineBreak(QChar c) {
-  return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
-
-bool StartsPair(QStringView text, qsizetype i) {
-  return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-}
-
-// The UTF-16 length of the first `characters` characters of `text` (all of it if it has fewer).
-qsizetype LengthOf(QStringView text, qsizetype characters) {
-  qsizetype end = 0;
-  for (; end < text.size() && characters > 0; --characters) end += StartsPair(text, end) ? 2 : 1;
-  return end;
-}
-
-// The number of characters in `text`, a character outside the basic plane counted once.
-qsizetype CharacterCount(QStringView text) {
-  qsizetype count = 0;
-  for (qsizetype i = 0; i < text.size(); i += StartsPair(text, i) ? 2 : 1) ++count;
-  return count;
-}
-
-qsizetype FirstLineBreak(QStringView text) {
-  const auto found = std::find_if(text.begin(), text.end(), IsLineBreak);
-  return found == text.end() ? -1 : found - text.begin();
-}
+std::size_t Characters(const QString& text) { return CharacterCount(text.toStdString()); }
 
 // The last word on what a box holds, for any edit that did not come in through InsertFitting:
-// a line break and what follows it in the new text are dropped, and what exceeds the limit is
-// cut just before the cursor, where the edit put it. Linear in the length of the text.
+// what the edit put before the cursor keeps only what fits beside the text after it, by the
+// same rule as InsertFitting.
 class CharacterLimit : public QValidator {
  public:
   CharacterLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
 
   State validate(QString& input, int& position) const override {
     position = std::clamp(position, 0, static_cast<int>(input.size()));
-    if (const qsizetype lineBreak = FirstLineBreak(input); lineBreak >= 0) {
-      const qsizetype resume = lineBreak < position ? position : input.size();
-      input.remove(lineBreak, resume - lineBreak);
-      position = static_cast<int>(lineBreak);
-    }
-    qsizetype excess = CharacterCount(input) - limit_;
-    if (excess <= 0) return Acceptable;
-    qsizetype start = position;
-    for (; start > 0 && excess > 0; --excess) {
-      start -=
-          (start > 1 && input[start - 1].isLowSurrogate() && input[start - 2].isHighSurrogate())
-              ? 2
-              : 1;
-    }
-    input.remove(start, position - start);
-    position = static_cast<int>(start);
-    input.truncate(LengthOf(input, limit_));
+    const QString tail = input.mid(position);
+    const auto kept = static_cast<int>(Characters(tail));
+    const auto room = static_cast<std::size_t>(std::max(0, limit_ - kept));
+    const QString head =
+        QString::fromStdString(FittingText(input.left(position).toStdString(), room));
+    input = head + tail;
+    position = static_cast<int>(head.size());
     return Acceptable;
   }
 
@@ -80,8 +45,8 @@ OperandEdit::OperandEdit(int limit, QWidget* parent) : QLineEdit(parent), limit_
 }
 
 QString OperandEdit::Fitting(const QString& text) const {
-  const qsizetype kept = CharacterCount(this->text()) - CharacterCount(selectedText());
-  const auto room = static_cast<std::size_t>(std::max<qsizetype>(0, limit_ - kept));
+  const std::size_t kept = Characters(this->text()) - Characters(selectedText());
+  const std::size_t room = kept < static_cast<std::size_t>(limit_) ? limit_ - kept : 0;
   return QString::fromStdString(FittingText(text.toStdString(), room));
 }
 

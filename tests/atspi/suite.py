@@ -13,6 +13,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from checks import Checks  # noqa: E402
+
 CAPTION_START = "kelvaro.example.org "
 HEADER = "Представяне на числата в двоична бройна система: "
 REPORT_12_10 = "\n".join([
@@ -92,11 +95,10 @@ def wait_for(condition, timeout=10.0):
     return None
 
 
-class Suite:
+class Suite(Checks):
     def __init__(self, program, display):
+        super().__init__()
         self.display = display
-        self.passed = 0
-        self.failed = 0
         self.skipped = 0
         self.events = Events()
         self.process = subprocess.Popen([program], stderr=subprocess.DEVNULL)
@@ -126,13 +128,6 @@ class Suite:
     def skip(self, what):
         self.skipped += 1
         print(f"skipped on {self.display}: {what}")
-
-    def check(self, what, condition):
-        if condition:
-            self.passed += 1
-        else:
-            self.failed += 1
-            print(f"FAILED: {what}")
 
     def find(self, root, role, name=None):
         return pyatspi.findDescendant(

@@ -16,6 +16,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from checks import Checks  # noqa: E402
 from chromium import chromium, serve  # noqa: E402
 
 CAPTION = "kelvaro.example.org Логически функции и побитови операции"
@@ -29,12 +30,11 @@ def core(core_text, *arguments):
     return done.stdout.replace("\r\n", "\n"), done.stderr
 
 
-class Suite:
+class Suite(Checks):
     def __init__(self, site, core_text, axe):
+        super().__init__()
         self.core_text = core_text
         self.axe = axe
-        self.passed = 0
-        self.failed = 0
         self.server = serve(site)
         self.origin = f"http://127.0.0.1:{self.server.server_port}"
         self.driver = chromium("--window-size=800,600")
@@ -44,13 +44,6 @@ class Suite:
 
     def cdp(self, command, parameters=None):
         return self.driver.execute_cdp_cmd(command, parameters or {})
-
-    def check(self, what, condition):
-        if condition:
-            self.passed += 1
-        else:
-            self.failed += 1
-            print(f"FAILED: {what}")
 
     def open(self):
         self.driver.get(self.origin + "/")

@@ -6,7 +6,6 @@ Usage: webkit.py SITE CORE_TEXT (with DISPLAY set)
 """
 
 import os
-import subprocess
 import sys
 import time
 
@@ -15,14 +14,11 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from checks import Checks  # noqa: E402
 from chromium import serve  # noqa: E402
+from suite import core  # noqa: E402
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
-
-
-def core(core_text, *arguments):
-    done = subprocess.run([core_text, *arguments], capture_output=True, text=True, check=False)
-    return done.stdout.replace("\r\n", "\n"), done.stderr
 
 
 def main():
@@ -32,15 +28,8 @@ def main():
     options.binary_location = MINIBROWSER
     options.add_argument("--automation")
     driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
-    passed = failed = 0
-
-    def check(what, condition):
-        nonlocal passed, failed
-        if condition:
-            passed += 1
-        else:
-            failed += 1
-            print(f"FAILED: {what}")
+    checks = Checks()
+    check = checks.check
 
     def wait(condition, timeout=10):
         end = time.monotonic() + timeout
@@ -83,8 +72,8 @@ def main():
     finally:
         driver.quit()
         server.shutdown()
-    print(f"{passed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
+    print(f"{checks.passed} passed, {checks.failed} failed")
+    sys.exit(1 if checks.failed else 0)
 
 
 if __name__ == "__main__":
