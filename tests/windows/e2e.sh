@@ -103,8 +103,13 @@ exe=$(find_path "$program_folder/kelvaro.exe")
 # a qtlogging.ini in the folder Qt was built in).
 (cd "$(dirname "$exe")" && WINEDEBUG=trace+file exec wine kelvaro.exe) 2>"$work/program.log" &
 program_pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1) ||
-  fail "the installed program showed no window"
+# A window that Wine makes and destroys at start can make one search fail: search again.
+program_window() {
+  window=$(xdotool search --onlyvisible --pid "$program_pid" --name '^kelvaro\.example\.org ' \
+    2>/dev/null | head -n 1)
+  [ -n "$window" ]
+}
+wait_until 60 program_window || fail "the installed program showed no window"
 ok "the installed program starts"
 caption=$(xdotool getwindowname "$window")
 looked_for=$(grep -aioE 'L"[^"]*(qtlogging\.ini|qt\.conf|plugins|qt6?\.ini)[^"]*"' "$work/program.log" |
