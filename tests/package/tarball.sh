@@ -50,8 +50,19 @@ check "builds and installs with make" build make "Unix Makefiles"
 # Without git or SOURCE_DATE_EPOCH, the build finds its date without a word about it.
 check "the build says nothing of its date" \
   bash -c "! grep -iE 'SOURCE_DATE_EPOCH|no digits|CMake Warning' '$work/make.log'"
-check "its tests pass" offline ctest --test-dir "$work/make" --parallel 4 --output-on-failure \
-  --no-tests=error -E '^reproducible$'
+tests() {
+  offline ctest --test-dir "$work/make" --parallel 4 --output-on-failure --no-tests=error \
+    -E '^reproducible$' >"$work/ctest.log" 2>&1 || {
+    filter_ctest <"$work/ctest.log"
+    return 1
+  }
+}
+check "its tests pass" tests
+# This very test cannot run there, for want of git: ctest counts it as skipped, not passed.
+check "a test that cannot run there is skipped" \
+  grep -qE '^[0-9]+/[0-9]+ Test +#[0-9]+: tarball .*Skipped' "$work/ctest.log"
+check "and says why" grep -q 'skipped: these sources are no git checkout' \
+  "$work/make/Testing/Temporary/LastTest.log"
 # Without GoogleTest, Google Benchmark or Qt Test, as a machine without them configures.
 check "builds and installs with Ninja, without any test framework" build ninja Ninja \
   -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
