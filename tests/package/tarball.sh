@@ -25,6 +25,9 @@ tree=$(GIT_INDEX_FILE=$work/index git write-tree)
 version=$(sed -n 's/^  VERSION //p' CMakeLists.txt)
 epoch=$(changelog_epoch)
 source_tarball "$tree" "$version" "$epoch" "$work/kelvaro-$version.tar.gz"
+sleep 1  # git archive dates a tree's files by the second it runs
+source_tarball "$tree" "$version" "$epoch" "$work/again.tar.gz"
+check "one tree gives one tarball" cmp "$work/kelvaro-$version.tar.gz" "$work/again.tar.gz"
 cd "$work"
 tar -xzf "kelvaro-$version.tar.gz"
 tree=$work/kelvaro-$version
