@@ -79,7 +79,7 @@ std::string Named(std::string_view name, int index) {
 }  // namespace
 
 const ControlDefinition& Find(std::span<const ControlDefinition> controls, const ControlRef& ref) {
-  const auto found = std::ranges::find_if(controls, [&](const ControlDefinition& control) {
+  const auto found = std::find_if(controls.begin(), controls.end(), [&](const auto& control) {
     return control.name == ref.name && control.index == ref.index;
   });
   if (found == controls.end()) {
@@ -99,7 +99,8 @@ std::vector<const ControlDefinition*> FocusOrder(std::span<const ControlDefiniti
   for (const ControlDefinition& control : controls) {
     if (TakesFocus(control.kind)) order.push_back(&control);
   }
-  std::ranges::sort(order, {}, &ControlDefinition::tabIndex);
+  std::sort(order.begin(), order.end(),
+            [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
   return order;
 }
 

@@ -153,12 +153,25 @@ class Suite(Checks):
                    [self.box(n).get_property("value") for n in ["Операнд 1", "Операнд 2"]]
                    == ["0", "0"] and self.output() == core(self.core_text, "report", "0", "0")[0])
 
+    def count_output_writes(self):
+        """From now on, window.writes counts how often the page sets the output box's text."""
+        self.js("""const box = arguments[0];
+            const own = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value");
+            window.writes = 0;
+            Object.defineProperty(box, "value", {configurable: true,
+                get() { return own.get.call(this); },
+                set(text) { window.writes++; own.set.call(this, text); }});""",
+                self.box("Резултат"))
+
     def truth_tables(self):
         self.calculate("12", "10")
+        self.count_output_writes()
         for index, name in enumerate(OPTIONS):
+            self.js("window.writes = 0")
             self.control("radio", name).click()
             expected, _ = core(self.core_text, "table", str(index))
-            self.check(f"choosing {name} shows the core's table", self.output() == expected)
+            self.check(f"choosing {name} shows the core's table, written once",
+                       self.output() == expected and self.js("return window.writes") == 1)
         self.control("button", "Изчисли").click()
         self.control("radio", OPTIONS[5]).click()  # the chosen one, clicked again
         self.check("clicking the chosen option shows its table again",
@@ -211,15 +224,24 @@ class Suite(Checks):
         for key in [Keys.TAB, Keys.TAB]:
             self.driver.switch_to.active_element.send_keys(key)
             ids.append(self.active_id())
+        # Or has the lowest tab index of the options, Not the lowest index.
         expected = [self.control("button", "Изчисли").get_attribute("id"),
                     self.box("Операнд 2").get_attribute("id"),
                     self.box("Резултат").get_attribute("id"),
-                    self.control("radio", OPTIONS[0]).get_attribute("id")]
-        self.check(f"the tab order is the stored one ({ids})", ids == expected)
+                    self.control("radio", OPTIONS[1]).get_attribute("id")]
+        self.check(f"Tab follows the tab indices and enters the options at Or ({ids})",
+                   ids == expected)
+        self.count_output_writes()
         self.driver.switch_to.active_element.send_keys(Keys.DOWN)
-        self.check("the arrow keys choose among the options and show the table",
-                   self.control("radio", OPTIONS[1]).is_selected()
-                   and self.output() == core(self.core_text, "table", "1")[0])
+        self.check("the arrow keys choose among the options and show the table, written once",
+                   self.control("radio", OPTIONS[2]).is_selected()
+                   and self.output() == core(self.core_text, "table", "2")[0]
+                   and self.js("return window.writes") == 1)
+        self.box("Операнд 2").click()
+        for key in [Keys.TAB, Keys.TAB]:
+            self.driver.switch_to.active_element.send_keys(key)
+        self.check("Tab enters the options at the chosen one",
+                   self.active_id() == self.control("radio", OPTIONS[2]).get_attribute("id"))
         self.control("button", "Изчисли").send_keys(Keys.ENTER)
         self.check("Enter on Изчисли calculates",
                    self.output() == core(self.core_text, "report", "12", "10")[0])

@@ -47,8 +47,9 @@ class WindowTest : public QObject {
     return *widget;
   }
 
+  // What the output box shows, with the program's line breaks.
   QString Output() {
-    return QString::fromStdString(kelvaro::OutputBox(Control<QPlainTextEdit>("Text1(0)")).Text());
+    return Control<QPlainTextEdit>("Text1(0)").toPlainText().replace(u'\n', QStringLiteral("\r\n"));
   }
 
   void Calculate(const QString& first, const QString& second) {
