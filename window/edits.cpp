@@ -35,6 +35,18 @@ class CharacterLimit : public QValidator {
   std::size_t limit_;
 };
 
+// The Paste of a line edit's context menu: by the name newer Qt gives it, else by the shortcut
+// its text shows, as every Qt writes it after a tab.
+QAction* PasteAction(const QMenu& menu) {
+  if (auto* named = menu.findChild<QAction*>(QStringLiteral("edit-paste"))) return named;
+  const QString shortcut =
+      u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction* action : menu.actions()) {
+    if (action->text().endsWith(shortcut)) return action;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 OperandEdit::OperandEdit(std::size_t limit, QWidget* parent) : QLineEdit(parent), limit_(limit) {
@@ -118,11 +130,11 @@ void OperandEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void OperandEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
-  // The menu's Paste is the one action connected to the line edit's own paste.
-  for (QAction* action : menu->actions()) {
-    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
-      connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-    }
+  // The menu's Paste pastes what fits instead of the line edit's own paste, however Qt connected
+  // that.
+  if (QAction* paste = PasteAction(*menu)) {
+    disconnect(paste, nullptr, this, nullptr);
+    connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
