@@ -7,27 +7,19 @@ Usage: suite.py SITE CORE_TEXT AXE_JS [SCREENSHOT]
 
 import json
 import os
-import subprocess
 import sys
-import time
 
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from checks import Checks  # noqa: E402
+from checks import Checks, core, wait_until  # noqa: E402
 from chromium import chromium, serve  # noqa: E402
 
 CAPTION = "kelvaro.example.org Логически функции и побитови операции"
 OPTIONS = ["Not - Отрицание", "Or - Или", "And - И", "Xor - Неравнозначност",
            "Eqv - Еквивалентност", "Imp - Импликация"]
-
-
-def core(core_text, *arguments):
-    """The desktop core's text, with line feeds as a text area gives them, and its message."""
-    done = subprocess.run([core_text, *arguments], capture_output=True, text=True, check=False)
-    return done.stdout.replace("\r\n", "\n"), done.stderr
 
 
 class Suite(Checks):
@@ -51,17 +43,9 @@ class Suite(Checks):
         # Behind a modal dialog the page leaves the tree; what was found before stays known.
         self.known = {}
 
-    def wait(self, condition, timeout=10):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            try:
-                value = condition()
-            except WebDriverException:
-                value = None
-            if value:
-                return value
-            time.sleep(0.05)
-        return None
+    @staticmethod
+    def wait(condition, timeout=10):
+        return wait_until(condition, timeout, ignored=WebDriverException)
 
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)
