@@ -327,14 +327,21 @@ class Suite(Checks):
 
     def requests(self):
         urls = []
+        wasm_initiators = []
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
             # The page's requests; the browser's own pages (a new tab) make theirs.
             if (message["method"] == "Network.requestWillBeSent"
                     and message["params"].get("documentURL", "").startswith(self.origin)):
                 urls.append(message["params"]["request"]["url"])
+                if urls[-1].endswith("/kelvaro.wasm"):
+                    wasm_initiators.append(message["params"]["initiator"]["type"])
         foreign = [u for u in urls if not u.startswith((self.origin + "/", "data:", "blob:"))]
         self.check(f"no request to another origin ({foreign})", urls and not foreign)
+        # Fetched by the glue, it would wait for the glue; a preload the glue's fetch does not
+        # match would fetch it twice.
+        self.check(f"the wasm is fetched only as the page preloads it ({wasm_initiators})",
+                   wasm_initiators and set(wasm_initiators) == {"parser"})
 
     def screenshot(self, path):
         self.cdp("Emulation.setDeviceMetricsOverride",
