@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -639,8 +638,6 @@ class WindowTest : public QObject {
     for (const QString box : {"Text2(0)", "Text2(1)", "Text1(0)"}) {
       QAccessibleTextInterface* face = TextFace(box);
       const QString whole = face->text(0, face->characterCount());
-      QElapsedTimer timer;
-      timer.start();
       for (int offset = -1; offset <= whole.size() + 1; ++offset) {
         for (const QAccessible::TextBoundaryType type : boundaries) {
           for (int side = -1; side <= 1; ++side) {
@@ -677,6 +674,52 @@ class WindowTest : public QObject {
              Output());
     QVERIFY(!QAccessible::queryAccessibleInterface(&Control("Text1(0)"))->editableTextInterface());
     QVERIFY(QAccessible::queryAccessibleInterface(&Control("Text1(0)"))->state().readOnly);
+  }
+
+  // An assistive tool selects from a start offset to an end offset, and the box shows and tells
+  // that selection, whichever way the tool asked.
+  void accessibleSelectionRunsFromStartToEnd_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("2 of 1234") << "Text2(0)"
+                               << "1234" << 1 << 2 << "2";
+    QTest::newRow("23 of 1234") << "Text2(0)"
+                                << "1234" << 1 << 3 << "23";
+    QTest::newRow("0 = 1 of a table") << "Text1(0)"
+                                      << "Not 0 = 1\r\nNot 1 = 0\r\n"
+                                      << 4 << 9 << "0 = 1";
+  }
+
+  void accessibleSelectionRunsFromStartToEnd() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, selected);
+    SetBoxText(box, text);
+    QAccessibleTextInterface* face = TextFace(box);
+    const auto shown = [&] {
+      if (auto* edit = window_->findChild<QLineEdit*>(box)) return edit->selectedText();
+      return Control<QPlainTextEdit>(box).textCursor().selectedText();
+    };
+    for (const bool added : {false, true}) {
+      face->removeSelection(0);
+      if (added) {
+        face->addSelection(start, end);
+      } else {
+        face->setSelection(0, start, end);
+      }
+      QCOMPARE(shown(), selected);
+      int toldStart = -1;
+      int toldEnd = -1;
+      face->selection(0, &toldStart, &toldEnd);
+      QCOMPARE(face->selectionCount(), 1);
+      QCOMPARE(toldStart, start);
+      QCOMPARE(toldEnd, end);
+    }
   }
 
   // A line break never stays hidden in an operand box: the box keeps the text up to it, and the
