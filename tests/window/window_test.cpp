@@ -282,6 +282,18 @@ class WindowTest : public QObject {
     QCOMPARE(TabThrough(2), QStringList({"Option1(3)", "Text2(0)"}));
   }
 
+  // Whether a picture of Изчисли shows its dotted focus frame: dark dots along the top, 3 pixels
+  // inside its edge, above its text.
+  static bool ShowsFocusFrame(const QImage& button) {
+    const qreal ratio = button.devicePixelRatio();
+    for (int y = qFloor(2 * ratio); y <= qCeil(4 * ratio); ++y) {
+      for (int x = qRound(3 * ratio); x < button.width() - qRound(4 * ratio); ++x) {
+        if (button.pixelColor(x, y).lightness() < 64) return true;
+      }
+    }
+    return false;
+  }
+
   // Where the keyboard focus is can be seen on every control that takes it: the control looks
   // different with it. Изчисли once looked the same; it keeps its green with the focus.
   void everyFocusableControlShowsTheFocus_data() {
@@ -317,6 +329,8 @@ class WindowTest : public QObject {
     if (name == "Command1(0)") {
       QCOMPARE(with.pixelColor(with.width() - 2, 1), QColor(128, 255, 128));
       QCOMPARE(with.pixelColor(with.width() / 2, 1), QColor(128, 255, 128));
+      QVERIFY(ShowsFocusFrame(with));
+      QVERIFY(!ShowsFocusFrame(without));
     }
   }
 
