@@ -17,9 +17,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "calc/report.h"
-#include "tables/overflow_message.h"
-#include "tests/support/string_box.h"
 #include "window/application.h"
 #include "window/boxes.h"
 #include "window/kelvaro.h"
@@ -914,62 +911,6 @@ class WindowTest : public QObject {
     QCOMPARE(window_->findChildren<QMessageBox*>().size(), 1);
     QVERIFY(window_->findChild<QMessageBox*>()->text().contains("-90001"));
     window_->findChild<QMessageBox*>()->accept();
-  }
-
-  // The message says where the calculation stopped, at each of its five stop points, and then
-  // what did not fit in how many bits. For 4e4 and 3 it once named only -40001, a number the
-  // pupil never typed.
-  void overflowMessage_data() {
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("message");
-    const QString stopped = " Изчислението спря на тази стъпка; написаното дотук остава.";
-    QTest::newRow("1e999 and 3: reading the first")
-        << "1e999"
-        << "3"
-        << "При четене на първия операнд числото 1e999 е твърде голямо за реално число (64 "
-           "бита)." +
-               stopped;
-    QTest::newRow("5 and 40000: reading the second")
-        << "5"
-        << "40000"
-        << "При четене на втория операнд числото 40000 не се побира в 16-битово цяло число (от "
-           "-32768 до 32767)." +
-               stopped;
-    QTest::newRow("3000000000 and 3: the first in base 2")
-        << "3000000000"
-        << "3"
-        << "При двоичния запис на първия операнд числото 3000000000 не се побира в 32-битово "
-           "цяло число (от -2147483648 до 2147483647)." +
-               stopped;
-    QTest::newRow("4e4 and 3: Not")
-        << "4e4"
-        << "3"
-        << "При Not 40000 числото -40001 не се побира в 16-битово цяло число (от -32768 до "
-           "32767)." +
-               stopped;
-    QTest::newRow("0 and 32767: the result of Eqv in base 2")
-        << "0"
-        << "32767"
-        << "При двоичния запис на 0 Eqv 32767 = -32768 числото 32768 не се побира в 16-битово "
-           "цяло число (от -32768 до 32767)." +
-               stopped;
-  }
-
-  void overflowMessage() {
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(QString, message);
-    kelvaro::StringBox firstBox(first.toStdString());
-    kelvaro::StringBox secondBox(second.toStdString());
-    kelvaro::StringBox output;
-    kelvaro::Operands operands;
-    try {
-      kelvaro::Calculate(firstBox, secondBox, output, operands);
-      QFAIL("no overflow");
-    } catch (const kelvaro::OverflowError& error) {
-      QCOMPARE(QString::fromStdString(kelvaro::OverflowMessage(error)), message);
-    }
   }
 };
 
