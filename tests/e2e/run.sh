@@ -23,10 +23,6 @@ source "$(dirname "$0")/../support/check.sh"
 start_xvfb
 pids+=("$XVFB_PID")
 
-fail() {
-  echo "FAILED: $1"
-  exit 1
-}
 # window_of PID WHAT: the first visible window of PID, within 20 s.
 window_of() {
   timeout 20 xdotool search --sync --onlyvisible --pid "$1" | head -n 1 | grep . && return 0
