@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "calc/report.h"
@@ -47,8 +48,9 @@ class WindowTest : public QObject {
     return *widget;
   }
 
+  // What the output box shows, with the program's line breaks.
   QString Output() {
-    return QString::fromStdString(kelvaro::OutputBox(Control<QPlainTextEdit>("Text1(0)")).Text());
+    return Control<QPlainTextEdit>("Text1(0)").toPlainText().replace(u'\n', QStringLiteral("\r\n"));
   }
 
   void Calculate(const QString& first, const QString& second) {
@@ -715,29 +717,53 @@ class WindowTest : public QObject {
     QCOMPARE(Output().split("\r\n").at(1).section(' ', 0, 0), number);
   }
 
+  // Paste from the box's context menu, as a mouse user chooses it.
+  static void PasteFromMenu(QLineEdit& box) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, box.rect().center(),
+                            box.mapToGlobal(box.rect().center()));
+    QApplication::sendEvent(&box, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QList<QAction*> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+      return action->text().startsWith(QStringLiteral("&Поставяне"));
+    });
+    QVERIFY(paste != actions.end() && (*paste)->isEnabled());
+    (*paste)->trigger();
+    menu->close();
+  }
+
   // Undo takes back the last edit whole, also when the limit cut it.
   void undoAfterTheLimitCut_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("fromMenu");  // pasted from the context menu rather than by keys
     QTest::addColumn<QString>("cut");
     QTest::addColumn<QString>("undone");
     QTest::newRow("12 and a paste of 345") << "12"
-                                           << "345"
-                                           << "1234"
+                                           << "345" << false << "1234"
                                            << "12";
+    QTest::newRow("12 and a paste of 345 from the menu") << "12"
+                                                         << "345" << true << "1234"
+                                                         << "12";
     QTest::newRow("a paste of 98765") << ""
-                                      << "98765"
-                                      << "9876"
+                                      << "98765" << false << "9876"
                                       << "";
+    QTest::newRow("a paste of 98765 from the menu") << ""
+                                                    << "98765" << true << "9876"
+                                                    << "";
+    QTest::newRow("a paste of 5, 6 from the menu") << "12"
+                                                   << "5\n6" << true << "125"
+                                                   << "12";
     QTest::newRow("12345 typed") << "12345"
-                                 << ""
-                                 << "1234"
+                                 << "" << false << "1234"
                                  << "";
   }
 
   void undoAfterTheLimitCut() {
     QFETCH(QString, typed);
     QFETCH(QString, pasted);
+    QFETCH(bool, fromMenu);
     QFETCH(QString, cut);
     QFETCH(QString, undone);
     auto& box = Control<QLineEdit>("Text2(0)");
@@ -745,7 +771,11 @@ class WindowTest : public QObject {
     QTest::keyClicks(&box, typed);
     if (!pasted.isEmpty()) {
       QGuiApplication::clipboard()->setText(pasted);
-      QTest::keySequence(&box, QKeySequence::Paste);
+      if (fromMenu) {
+        PasteFromMenu(box);
+      } else {
+        QTest::keySequence(&box, QKeySequence::Paste);
+      }
     }
     QCOMPARE(box.text(), cut);
     QTest::keySequence(&box, QKeySequence::Undo);
