@@ -2,24 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "runtime/overflow_error.h"
+#include "tests/support/lines.h"
 #include "tests/support/string_box.h"
 
 namespace kelvaro {
 namespace {
 
 const std::string kHeader = "Представяне на числата в двоична бройна система: ";
-
-// Each line followed by a line break.
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
-  return text;
-}
 
 struct Outcome {
   std::string first;

@@ -2,18 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
+
+#include "tests/support/lines.h"
 
 namespace kelvaro {
 namespace {
-
-// Each line followed by a line break.
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
-  return text;
-}
 
 struct TableCase {
   std::string name;
