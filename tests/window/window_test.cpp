@@ -16,12 +16,16 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "calc/report.h"
 #include "tables/truth_tables.h"
 #include "tests/support/string_box.h"
 #include "window/application.h"
 #include "window/boxes.h"
+#include "window/builder.h"
 #include "window/kelvaro.h"
 
 using kelvaro::Kelvaro;
@@ -190,6 +194,49 @@ class WindowTest : public QObject {
       auto& option = Control<QRadioButton>(QStringLiteral("Option1(%1)").arg(k));
       QCOMPARE(option.parentWidget(), &Control("Frame1(0)"));
       QVERIFY(!option.isChecked());
+    }
+  }
+
+  // A box the table gives no limit (a length of 0) takes any text, typed or pasted.
+  void boxOfNoLimitTakesAnyLength() {
+    kelvaro::OperandEdit box(0, window_.get());
+    box.setFocus();
+    QTest::keyClicks(&box, "123456789");
+    QGuiApplication::clipboard()->setText("abcdefgh");
+    QTest::keySequence(&box, QKeySequence::Paste);
+    QCOMPARE(box.text(), QStringLiteral("123456789abcdefgh"));
+  }
+
+  // A table that names a control it does not hold, or files one before its frame, builds no
+  // window.
+  void badReferenceInTheTableThrows_data() {
+    QTest::addColumn<QString>("frame");  // the frame the option names
+    QTest::addColumn<bool>("frameFirst");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no such frame")
+        << "Frame2" << true << "the table names a control it does not hold: Frame2(0)";
+    QTest::newRow("the frame after its option")
+        << "Frame1" << false << "the table holds a control before its frame: Frame1";
+  }
+
+  void badReferenceInTheTableThrows() {
+    QFETCH(QString, frame);
+    QFETCH(bool, frameFirst);
+    QFETCH(QString, error);
+    const std::string name = frame.toStdString();
+    const kelvaro::ControlDefinition framed{
+        kelvaro::ControlKind::Frame, "Frame1", 0, "", 0, 0, 900, 900, std::nullopt, 1};
+    const kelvaro::ControlDefinition option{
+        kelvaro::ControlKind::OptionButton,      "Option1", 0, "", 0, 0, 90, 90, std::nullopt, 2,
+        {.container = kelvaro::ControlRef{name}}};
+    const std::vector<kelvaro::ControlDefinition> table =
+        frameFirst ? std::vector{framed, option} : std::vector{option, framed};
+    QWidget window;
+    try {
+      kelvaro::BuildForm(window, kelvaro::kWindow, table);
+      QFAIL("built");
+    } catch (const std::logic_error& thrown) {
+      QCOMPARE(QString::fromUtf8(thrown.what()), error);
     }
   }
 
