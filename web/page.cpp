@@ -353,6 +353,7 @@ void BuildWindow(val root) {
     built.emplace_back(control, element);
   }
   BuildAlert(root, page);
+  // Until one is chosen, Tab enters the options at the first of them in the focus order.
   for (const ControlDefinition* control : FocusOrder(kControls)) {
     if (control->kind == ControlKind::OptionButton) {
       EnterOptionsAt(page.Option1.at(static_cast<std::size_t>(control->index)));
