@@ -12,9 +12,9 @@
 #include "calc/report.h"
 #include "runtime/operand_text.h"
 #include "runtime/overflow_error.h"
-#include "window/form.h"
-#include "window/overflow_message.h"
-#include "window/truth_tables.h"
+#include "tables/form.h"
+#include "tables/overflow_message.h"
+#include "tables/truth_tables.h"
 
 namespace kelvaro {
 namespace {

@@ -18,11 +18,11 @@
 #include <memory>
 
 #include "calc/report.h"
+#include "tables/overflow_message.h"
 #include "tests/support/string_box.h"
 #include "window/application.h"
 #include "window/boxes.h"
 #include "window/kelvaro.h"
-#include "window/overflow_message.h"
 
 using kelvaro::Kelvaro;
 

@@ -1,6 +1,6 @@
-#include "window/form.h"
+#include "tables/form.h"
 
-#include "window/icons/kelvaro.xpm"
+#include "tables/icons/kelvaro.xpm"
 
 namespace kelvaro {
 namespace {
