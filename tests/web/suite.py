@@ -21,27 +21,10 @@ from checks import Checks  # noqa: E402
 from chromium import chromium, serve  # noqa: E402
 
 CHARACTERS = os.path.join(os.path.dirname(__file__), "..", "support", "characters.json")
-# What a user sets to read more easily: WCAG's text spacing.
-TEXT_SPACING = """* { line-height: 1.5 !important; letter-spacing: 0.12em !important;
-    word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }"""
-# The page's controls as a finger or the eye meets them, measured in the page.
-MEASURE = """
-// Behind an open message the page is inert: then only the message's texts and button count.
-const message = () => document.querySelector('dialog[open]');
-const texts = () => [...(message()?.querySelectorAll('h2, p, button') ?? document.querySelectorAll(
-    '#window > .control:not(fieldset), legend, fieldset > .control'))];
-const targets = () => [...(message()?.querySelectorAll('button') ?? document.querySelectorAll(
-    'input[type=text], textarea, button.control, fieldset > label'))];
-const rect = e => e.getBoundingClientRect();
-const name = e => e.id || e.textContent.trim().slice(0, 12);
-const overlap = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5
-    && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
-const overlapping = list => list.flatMap((a, i) => list.slice(i + 1)
-    .filter(b => !a.contains(b) && !b.contains(a) && overlap(rect(a), rect(b)))
-    .map(b => name(a) + ' / ' + name(b)));
-const clipped = () => texts().filter(e => e.tagName !== 'TEXTAREA' && e.tagName !== 'INPUT'
-    && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)).map(name);
-"""
+# Measures of the page, shared with the other browsers' suites.
+with open(os.path.join(os.path.dirname(__file__), "..", "support", "measure.js"),
+          encoding="utf-8") as measures:
+    MEASURE = measures.read() + "\n"
 PHONE = {"width": 360, "height": 640, "deviceScaleFactor": 3, "mobile": True}
 DESKTOP = {"width": 1024, "height": 768, "deviceScaleFactor": 1, "mobile": False}
 # 400 % zoom on a 1280-pixel screen, and 200 %.
@@ -434,8 +417,7 @@ class Suite(Checks):
             for state in ["", " with the message"]:
                 if state:
                     self.overflow_message()
-                small = self.measure("targets().filter(e => rect(e).width < 43.5"
-                                     " || rect(e).height < 43.5).map(name)")
+                small = self.measure("small()")
                 self.check(f"{what}{state}: every target is at least 44 x 44 ({small})",
                            small == [])
                 both = self.measure("overlapping(targets())")
@@ -493,8 +475,7 @@ class Suite(Checks):
         """WCAG's text spacing, set on a phone and kept through resizes to other screens."""
         self.screen(PHONE, True)
         self.open()
-        self.js("const s = document.createElement('style'); s.textContent = arguments[0];"
-                "document.head.append(s)", TEXT_SPACING)
+        self.measure("spaceText()")
         for what, metrics, touch in [("a phone", PHONE, True), ("1024 pixels", DESKTOP, False),
                                      ("400 % zoom", ZOOMED, False),
                                      ("200 % zoom", HALF_ZOOMED, False)]:
@@ -513,11 +494,10 @@ class Suite(Checks):
         # Set or taken away on the stored window itself.
         stored = "const r = document.getElementById('Command1-0').getBoundingClientRect();" \
             "return [r.width, r.height]"
-        self.js("document.querySelector('style:last-of-type').remove()")
+        self.js("document.getElementById('text-spacing').remove()")
         self.check("without text spacing the stored window is back",
                    self.wait(lambda: self.js(stored) == [97, 33], 1))
-        self.js("const s = document.createElement('style'); s.textContent = arguments[0];"
-                "document.head.append(s)", TEXT_SPACING)
+        self.measure("spaceText()")
         self.wait(lambda: self.measure("clipped()") == [], 1)
         cut, both = self.measure("clipped()"), self.measure("overlapping(texts())")
         self.check(f"text spacing set on the stored window: no text is cut or overlaps another "

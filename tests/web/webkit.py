@@ -19,7 +19,7 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from checks import Checks  # noqa: E402
 from chromium import serve  # noqa: E402
-from suite import CHARACTERS, MEASURE, TEXT_SPACING, core  # noqa: E402
+from suite import CHARACTERS, MEASURE, core  # noqa: E402
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
@@ -107,15 +107,12 @@ def main():
 
         for width, spacing in [(360, False), (360, True), (1024, True)]:
             driver.set_window_size(width, 720)
-            if spacing:
-                driver.execute_script("const s = document.createElement('style');"
-                                      "s.textContent = arguments[0]; document.head.append(s)",
-                                      TEXT_SPACING)
+            if spacing and width == 360:
+                driver.execute_script(MEASURE + "spaceText()")
             what = f"{width} px{' with text spacing' if spacing else ''}"
             wait(lambda: driver.execute_script(MEASURE + "return clipped().length === 0"), 2)
-            found = driver.execute_script(MEASURE + """return [clipped(), overlapping(texts()),
-                targets().filter(e => rect(e).width < 43.5 || rect(e).height < 43.5).map(name),
-                document.documentElement.scrollWidth - document.documentElement.clientWidth]""")
+            found = driver.execute_script(
+                MEASURE + "return [clipped(), overlapping(texts()), small(), sideways()]")
             check(f"{what}: no text cut or overlapping, and nothing to scroll sideways ({found})",
                   found[:2] == [[], []] and found[3] <= 0)
             if width == 360:
