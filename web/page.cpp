@@ -54,18 +54,23 @@ void Place(val& element, const ControlDefinition& control) {
   if (control.traits.centred) Style(element, "text-align", "center");
 }
 
-// User-perceived characters, by the browser's Unicode tables.
+// User-perceived characters, by the browser's Unicode tables. A browser without Intl.Segmenter
+// (Firefox before 125) counts code points, as the page did before.
 class SegmenterBreaks : public CharacterBreaks {
  public:
   std::vector<std::size_t> Ends(std::string_view text) const override {
-    static const val segmenter = val::global("Intl")["Segmenter"].new_();
-    const val segments = val::global("Array").call<val>(
-        "from", segmenter.call<val>("segment", val(std::string(text))));
-    const auto count = segments["length"].as<std::size_t>();
+    static const val segmenter = val::global("Intl")["Segmenter"].isUndefined()
+                                     ? val::undefined()
+                                     : val::global("Intl")["Segmenter"].new_();
+    const val string(std::string{text});
+    const bool graphemes = !segmenter.isUndefined();
+    const val pieces = val::global("Array").call<val>(
+        "from", graphemes ? segmenter.call<val>("segment", string) : string);
+    const auto count = pieces["length"].as<std::size_t>();
     std::vector<std::size_t> ends;
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < count; ++i) {
-      bytes += segments[i]["segment"].as<std::string>().size();
+      bytes += (graphemes ? pieces[i]["segment"] : pieces[i]).as<std::string>().size();
       ends.push_back(bytes);
     }
     return ends;

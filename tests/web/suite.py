@@ -314,6 +314,22 @@ class Suite(Checks):
                            f"{case['kept']!r} ({box.get_property('value')!r})",
                            self.wait(lambda: box.get_property("value") == case["kept"], 2))
 
+    def without_segmenter(self):
+        """A browser without Intl.Segmenter (Firefox before 125) still keeps the limit, by code
+        points."""
+        script = self.cdp("Page.addScriptToEvaluateOnNewDocument",
+                          {"source": "delete Intl.Segmenter"})["identifier"]
+        try:
+            self.open()
+            box = self.box("Операнд 1")
+            for typed, kept in [("123456", "1234"), ("12😀45", "12😀4")]:
+                self.type_into("Операнд 1", typed)
+                self.check(f"without Intl.Segmenter {typed!r} keeps {kept!r} "
+                           f"({box.get_property('value')!r})", box.get_property("value") == kept)
+        finally:
+            self.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+            self.open()
+
     def typing_over(self):
         box = self.box("Операнд 1")
         for what, selection, typed, kept in [("all of a full box", (0, 4), "5", "5"),
@@ -677,6 +693,7 @@ def main():
         suite.keyboard()
         suite.limit()
         suite.characters()
+        suite.without_segmenter()
         suite.typing_over()
         suite.output_caret()
         suite.message_focus()
