@@ -26,6 +26,7 @@ std::size_t CharacterCount(std::string_view text, const CharacterBreaks& breaks)
 std::string FittingText(std::string_view before, std::string_view inserted, std::string_view after,
                         std::size_t limit, const CharacterBreaks& breaks) {
   const std::string_view line = inserted.substr(0, FirstLineBreak(inserted));
+  if (limit == 0) return std::string(line);
   const std::string head = std::string(before).append(line);
   // A character may join what is before it (a combining accent after an e) or after it, so the
   // count is of the whole text the box would hold.

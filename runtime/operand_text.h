@@ -22,9 +22,9 @@ class CharacterBreaks {
 // The number of characters of a UTF-8 text.
 std::size_t CharacterCount(std::string_view text, const CharacterBreaks& breaks);
 
-// What of `inserted` goes between `before` and `after` in a box of at most `limit` characters:
-// the text up to its first mandatory line break (CR, LF, NEL, VT, FF, U+2028, U+2029), cut after
-// the last whole character that leaves the box within its limit.
+// What of `inserted` goes between `before` and `after` in a box of at most `limit` characters
+// (0: no limit): the text up to its first mandatory line break (CR, LF, NEL, VT, FF, U+2028,
+// U+2029), cut after the last whole character that leaves the box within its limit.
 std::string FittingText(std::string_view before, std::string_view inserted, std::string_view after,
                         std::size_t limit, const CharacterBreaks& breaks);
 

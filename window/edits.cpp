@@ -32,10 +32,10 @@ class GraphemeBreaks : public CharacterBreaks {
   }
 };
 
-QString Fitting(const QString& before, const QString& inserted, const QString& after, int limit) {
+QString Fitting(const QString& before, const QString& inserted, const QString& after,
+                std::size_t limit) {
   return QString::fromStdString(FittingText(before.toStdString(), inserted.toStdString(),
-                                            after.toStdString(), static_cast<std::size_t>(limit),
-                                            GraphemeBreaks()));
+                                            after.toStdString(), limit, GraphemeBreaks()));
 }
 
 // The last word on what a box holds, for any edit that did not come in through InsertFitting:
@@ -43,7 +43,7 @@ QString Fitting(const QString& before, const QString& inserted, const QString& a
 // same rule as InsertFitting.
 class CharacterLimit : public QValidator {
  public:
-  CharacterLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+  CharacterLimit(std::size_t limit, QObject* parent) : QValidator(parent), limit_(limit) {}
 
   State validate(QString& input, int& position) const override {
     position = std::clamp(position, 0, static_cast<int>(input.size()));
@@ -55,12 +55,24 @@ class CharacterLimit : public QValidator {
   }
 
  private:
-  int limit_;
+  std::size_t limit_;
 };
+
+// The Paste of a line edit's context menu: by the name newer Qt gives it, else by the shortcut
+// its text shows, as every Qt writes it after a tab.
+QAction* PasteAction(const QMenu& menu) {
+  if (auto* named = menu.findChild<QAction*>(QStringLiteral("edit-paste"))) return named;
+  const QString shortcut =
+      u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction* action : menu.actions()) {
+    if (action->text().endsWith(shortcut)) return action;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
-OperandEdit::OperandEdit(int limit, QWidget* parent) : QLineEdit(parent), limit_(limit) {
+OperandEdit::OperandEdit(std::size_t limit, QWidget* parent) : QLineEdit(parent), limit_(limit) {
   setValidator(new CharacterLimit(limit, this));
 }
 
@@ -141,11 +153,11 @@ void OperandEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void OperandEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
-  // The menu's Paste is the one action connected to the line edit's own paste.
-  for (QAction* action : menu->actions()) {
-    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
-      connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-    }
+  // The menu's Paste pastes what fits instead of the line edit's own paste, however Qt connected
+  // that.
+  if (QAction* paste = PasteAction(*menu)) {
+    disconnect(paste, nullptr, this, nullptr);
+    connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());

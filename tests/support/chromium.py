@@ -20,10 +20,10 @@ class Files(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def serve(folder):
+def serve(folder, handler=Files):
     """Serves `folder` on a free port of 127.0.0.1 until the process ends."""
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                             functools.partial(Files, directory=folder))
+                                             functools.partial(handler, directory=folder))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 

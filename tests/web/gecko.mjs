@@ -1,7 +1,8 @@
 // The page in Gecko, the engine of Firefox: Firefox ESR headless, driven through WebDriver BiDi
 // by puppeteer-core. The same calculations, limit, dialogs and tables as in Chromium and WebKit,
 // compared with the desktop core's own texts. Each case runs in a browser context of its own
-// (no shared storage or service worker); to add one, add a function to `cases`.
+// (no shared storage or service worker) and is given the page, the site's folder and the origin
+// that serves it; to add one, add a function to `cases` (serve() serves another folder).
 //
 // Usage: node gecko.mjs SITE CORE_TEXT NODE_MODULES
 // Exits with 77, which the test runner counts as skipped, when Firefox or puppeteer-core is
@@ -47,8 +48,8 @@ const TYPES = {
   ".txt": "text/plain; charset=utf-8",
 };
 
-// Serves `folder` on a free port of 127.0.0.1, each answer with `headers` added.
-async function serve(folder, headers = {}) {
+// Serves `folder` on a free port of 127.0.0.1.
+async function serve(folder) {
   const server = createServer((request, response) => {
     let path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     if (path.endsWith("/")) path += "index.html";
@@ -57,8 +58,7 @@ async function serve(folder, headers = {}) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {
-      "Content-Type": TYPES[extname(file)] ?? "application/octet-stream", ...headers });
+    response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
     response.end(readFileSync(file));
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
@@ -198,7 +198,7 @@ try {
   for (const run of cases) {
     const context = await browser.createBrowserContext();
     try {
-      await run({ page: await context.newPage(), origin: server.origin, serve });
+      await run({ page: await context.newPage(), origin: server.origin, site });
     } catch (error) {
       check(`${run.name}: ${error.message}`, false);
     } finally {
