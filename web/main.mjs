@@ -1,21 +1,28 @@
-// Starts the page: the window from the WebAssembly module, scaled to fit a narrow screen, and
-// the service worker that keeps the page for use offline.
+// Starts the page: the window from the WebAssembly module, and the service worker that keeps the
+// page for use offline.
 import createKelvaro from "./kelvaro.mjs";
 
 const kelvaro = await createKelvaro();
 const window_ = document.getElementById("window");
 kelvaro.BuildWindow(window_);
 
-// A screen narrower than the window shows all of it, smaller, with no sideways scrolling.
-const width = window_.offsetWidth;
-const height = window_.offsetHeight;
+// The stored window shows where it fits the screen (kelvaro.css) and its own texts. A user's text
+// spacing or larger font that a stored box cannot hold lays the page out as on a narrow screen.
+const stored = matchMedia(
+  "(min-width: 506px) and (pointer: fine), (min-width: 506px) and (pointer: none)");
 function fit() {
-  const scale = Math.min(1, document.documentElement.clientWidth / width);
-  window_.style.transform = scale < 1 ? `scale(${scale})` : "";
-  window_.style.margin = scale < 1 ? `0 ${width * scale - width}px ${height * scale - height}px 0` : "";
+  window_.classList.remove("flow");
+  if (!stored.matches) return;
+  const cut = [...window_.querySelectorAll(".control:not(input, textarea), legend")].some(
+    (e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1);
+  window_.classList.toggle("flow", cut);
 }
 fit();
+stored.addEventListener("change", fit);
 addEventListener("resize", fit);
+document.fonts.ready.then(fit);
+new MutationObserver(fit).observe(document.documentElement,
+  {subtree: true, childList: true, attributes: true, attributeFilter: ["style"]});
 document.documentElement.dataset.ready = "";
 
 if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");

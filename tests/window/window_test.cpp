@@ -3,7 +3,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -288,6 +293,46 @@ class WindowTest : public QObject {
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keySequence(&box, QKeySequence::Paste);
     QCOMPARE(box.text(), after);
+  }
+
+  // The table of characters that both front ends keep whole (tests/support/characters.json),
+  // pasted and committed by an input method.
+  void operandKeepsCharactersAsSeen_data() {
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("kept");
+    QFile file(":/characters.json");
+    QVERIFY2(file.open(QIODevice::ReadOnly), "the table of characters is built in");
+    const QJsonArray cases = QJsonDocument::fromJson(file.readAll())["cases"].toArray();
+    QVERIFY(!cases.isEmpty());
+    for (const QJsonValue& value : cases) {
+      const QJsonObject c = value.toObject();
+      for (const bool pasted : {true, false}) {
+        const QString what = c["what"].toString() + (pasted ? ", pasted" : ", committed");
+        QTest::newRow(qPrintable(what))
+            << pasted << c["before"].toString() << c["inserted"].toString() << c["kept"].toString();
+      }
+    }
+  }
+
+  void operandKeepsCharactersAsSeen() {
+    QFETCH(bool, pasted);
+    QFETCH(QString, before);
+    QFETCH(QString, inserted);
+    QFETCH(QString, kept);
+    auto& box = Control<QLineEdit>("Text2(0)");
+    box.setFocus();
+    box.setText(before);
+    if (pasted) {
+      QGuiApplication::clipboard()->setText(inserted);
+      QTest::keySequence(&box, QKeySequence::Paste);
+    } else {
+      QInputMethodEvent commit;
+      commit.setCommitString(inserted);
+      QApplication::sendEvent(&box, &commit);
+    }
+    QCOMPARE(box.text(), kept);
   }
 
   void descriptionAtStart() {
