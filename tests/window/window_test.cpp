@@ -938,6 +938,22 @@ class WindowTest : public QObject {
     QCOMPARE(box.text(), undone);
   }
 
+  // An input method composes 345 after 12, then commits it: the box keeps 1234, and Undo takes
+  // the cut composition back as it does a cut paste.
+  void undoAfterACutComposition() {
+    auto& box = Control<QLineEdit>("Text2(0)");
+    box.setFocus();
+    QTest::keyClicks(&box, "12");
+    QInputMethodEvent composing("345", {});
+    QApplication::sendEvent(&box, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString("345");
+    QApplication::sendEvent(&box, &commit);
+    QCOMPARE(box.text(), QStringLiteral("1234"));
+    QTest::keySequence(&box, QKeySequence::Undo);
+    QCOMPARE(box.text(), QStringLiteral("12"));
+  }
+
   // A drop from another program: text offered to copy or to move, move proposed, as editors do.
   // The box takes it as a copy, so the source keeps its text.
   void dropIsACopy_data() {
