@@ -1,0 +1,89 @@
+// Starts the page: the window from the WebAssembly module, scaled to fit a narrow screen, and
+// the service worker that keeps the page for use offline. Whatever stops the start is told to the
+// user in place of the window. A classic script, so that it runs where module scripts cannot (a
+// page opened from the disk) and inside the one-file page, whose glue comes just before it.
+"use strict";
+{
+  const AFTER = " Ако това не помогне, съобщете на този, който поддържа сайта.";
+  // What stopped the start, and what the user can do about it.
+  const STOPS = {
+    webAssembly: "Този браузър не изпълнява WebAssembly, без което Kelvaro не смята. " +
+      "Отворете страницата в по-нов браузър или обновете този.",
+    disk: "Страницата е отворена от диска, а оттам браузърът не зарежда частите ѝ. " +
+      "Отворете вместо нея файла kelvaro.html (цялата страница в един файл) или " +
+      "страницата от уеб сървър.",
+    policy: (rule) => "Политиката за сигурност на сайта (Content-Security-Policy) забранява " +
+      `нещо, без което Kelvaro не работи (${rule}). Помолете този, който поддържа сайта, да го ` +
+      "разреши, или отворете файла kelvaro.html (цялата страница в един файл).",
+    file: (name) => `Файлът ${name} не се зареди или не е от нужния вид. Проверете връзката ` +
+      "с интернет и презаредете страницата." + AFTER,
+    other: (error) => `Грешка при стартиране: ${error}. Презаредете страницата.` + AFTER,
+  };
+
+  let violated = "";
+  document.addEventListener("securitypolicyviolation", (event) => {
+    if (!violated) violated = `${event.effectiveDirective} ${event.blockedURI}`.trim();
+  });
+
+  function why(error) {
+    if (violated) return STOPS.policy(violated);
+    if (location.protocol === "file:") return STOPS.disk;
+    const file = /[\w-]+\.(?:m?js|wasm)\b/.exec(String(error && error.message));
+    return file ? STOPS.file(file[0]) : STOPS.other(error);
+  }
+
+  function stop(explain) {
+    // A policy's violation is reported in a task of its own, after the failure it caused.
+    setTimeout(() => {
+      const message = document.getElementById("start-failed");
+      message.textContent = "Kelvaro не може да тръгне. " + explain();
+      message.classList.add("shown");
+    });
+  }
+
+  // The one-file page brings its glue along; the hosted page loads it as a module.
+  const oneFile = typeof createKelvaro === "function";
+
+  // A new release takes over once this page has everything it loads from the one it came with.
+  function keepOffline() {
+    if (oneFile || !("serviceWorker" in navigator) || !location.protocol.startsWith("http")) return;
+    navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }).then((registration) => {
+      const loaded = document.fonts.ready;
+      const offer = (worker) => loaded.then(() => worker.postMessage("take over"));
+      if (registration.waiting) offer(registration.waiting);
+      registration.addEventListener("updatefound", () => {
+        const worker = registration.installing;
+        worker.addEventListener("statechange", () => {
+          if (worker.state === "installed" && navigator.serviceWorker.controller) offer(worker);
+        });
+      });
+    });
+  }
+
+  function start(kelvaro) {
+    const window_ = document.getElementById("window");
+    kelvaro.BuildWindow(window_);
+
+    // A screen narrower than the window shows all of it, smaller, with no sideways scrolling.
+    const width = window_.offsetWidth;
+    const height = window_.offsetHeight;
+    function fit() {
+      const scale = Math.min(1, document.documentElement.clientWidth / width);
+      window_.style.transform = scale < 1 ? `scale(${scale})` : "";
+      window_.style.margin = scale < 1 ? `0 ${width * scale - width}px ${height * scale - height}px 0` : "";
+    }
+    fit();
+    addEventListener("resize", fit);
+    document.documentElement.dataset.ready = "";
+    keepOffline();
+  }
+
+  if (typeof WebAssembly !== "object") {
+    stop(() => STOPS.webAssembly);
+  } else {
+    (oneFile ? Promise.resolve(createKelvaro) : import("./kelvaro.mjs").then((module) => module.default))
+      .then((create) => create())
+      .then(start)
+      .catch((error) => stop(() => why(error)));
+  }
+}
