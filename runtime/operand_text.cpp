@@ -1,5 +1,7 @@
 #include "runtime/operand_text.h"
 
+#include <limits>
+
 namespace kelvaro {
 namespace {
 
@@ -29,6 +31,12 @@ std::string FittingText(std::string_view text, std::size_t room) {
     if (!Continues(line[end]) && room-- == 0) break;
   }
   return std::string(line.substr(0, end));
+}
+
+std::size_t RoomLeft(std::size_t limit, std::string_view text, std::string_view replaced) {
+  if (limit == 0) return std::numeric_limits<std::size_t>::max();
+  const std::size_t kept = CharacterCount(text) - CharacterCount(replaced);
+  return limit > kept ? limit - kept : 0;
 }
 
 }  // namespace kelvaro

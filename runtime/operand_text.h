@@ -16,4 +16,8 @@ std::size_t CharacterCount(std::string_view text);
 // line break, as one-line fields take it, and no more than `room` characters of that.
 std::string FittingText(std::string_view text, std::size_t room);
 
+// The room for more characters in a box of `limit` characters (0: no limit) that holds `text`,
+// once its part `replaced` (a selection, or nothing) is replaced.
+std::size_t RoomLeft(std::size_t limit, std::string_view text, std::string_view replaced);
+
 }  // namespace kelvaro

@@ -13,20 +13,17 @@
 namespace kelvaro {
 namespace {
 
-std::size_t Characters(const QString& text) { return CharacterCount(text.toStdString()); }
-
 // The last word on what a box holds, for any edit that did not come in through InsertFitting:
 // what the edit put before the cursor keeps only what fits beside the text after it, by the
 // same rule as InsertFitting.
 class CharacterLimit : public QValidator {
  public:
-  CharacterLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+  CharacterLimit(std::size_t limit, QObject* parent) : QValidator(parent), limit_(limit) {}
 
   State validate(QString& input, int& position) const override {
     position = std::clamp(position, 0, static_cast<int>(input.size()));
     const QString tail = input.mid(position);
-    const auto kept = static_cast<int>(Characters(tail));
-    const auto room = static_cast<std::size_t>(std::max(0, limit_ - kept));
+    const std::size_t room = RoomLeft(limit_, tail.toStdString(), {});
     const QString head =
         QString::fromStdString(FittingText(input.left(position).toStdString(), room));
     input = head + tail;
@@ -35,18 +32,30 @@ class CharacterLimit : public QValidator {
   }
 
  private:
-  int limit_;
+  std::size_t limit_;
 };
+
+// The Paste of a line edit's context menu: by the name newer Qt gives it, else by the shortcut
+// its text shows, as every Qt writes it after a tab.
+QAction* PasteAction(const QMenu& menu) {
+  if (auto* named = menu.findChild<QAction*>(QStringLiteral("edit-paste"))) return named;
+  const QString shortcut =
+      u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction* action : menu.actions()) {
+    if (action->text().endsWith(shortcut)) return action;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
-OperandEdit::OperandEdit(int limit, QWidget* parent) : QLineEdit(parent), limit_(limit) {
+OperandEdit::OperandEdit(std::size_t limit, QWidget* parent) : QLineEdit(parent), limit_(limit) {
   setValidator(new CharacterLimit(limit, this));
 }
 
 QString OperandEdit::Fitting(const QString& text) const {
-  const std::size_t kept = Characters(this->text()) - Characters(selectedText());
-  const std::size_t room = kept < static_cast<std::size_t>(limit_) ? limit_ - kept : 0;
+  const std::size_t room =
+      RoomLeft(limit_, this->text().toStdString(), selectedText().toStdString());
   return QString::fromStdString(FittingText(text.toStdString(), room));
 }
 
@@ -121,11 +130,11 @@ void OperandEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void OperandEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
-  // The menu's Paste is the one action connected to the line edit's own paste.
-  for (QAction* action : menu->actions()) {
-    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
-      connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-    }
+  // The menu's Paste pastes what fits instead of the line edit's own paste, however Qt connected
+  // that.
+  if (QAction* paste = PasteAction(*menu)) {
+    disconnect(paste, nullptr, this, nullptr);
+    connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());

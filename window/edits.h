@@ -14,7 +14,8 @@ class OperandEdit : public QLineEdit {
   Q_OBJECT
 
  public:
-  OperandEdit(int limit, QWidget* parent);
+  // A box of `limit` characters (0: no limit).
+  OperandEdit(std::size_t limit, QWidget* parent);
 
   // Replaces the selection, or inserts at the cursor, with what of `inserted` fits: the text up to
   // its first line break, as one-line fields take it, and no more characters than the limit
@@ -34,7 +35,7 @@ class OperandEdit : public QLineEdit {
   QString Fitting(const QString& text) const;
   void Paste(QClipboard::Mode mode);
 
-  int limit_;
+  std::size_t limit_;
 };
 
 class OutputEdit : public QPlainTextEdit {

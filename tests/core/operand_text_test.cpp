@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace kelvaro {
@@ -33,6 +34,30 @@ INSTANTIATE_TEST_SUITE_P(Texts, FittingTextTest,
                                          FittingCase{"five_smileys_in_4", "😀😀😀😀😀", 4, "😀😀😀😀"},
                                          FittingCase{"1234_smiley_in_4", "1234😀", 4, "1234"},
                                          FittingCase{"123_smiley_5_in_4", "123😀5", 4, "123😀"}),
+                         [](const auto& info) { return info.param.name; });
+
+struct RoomCase {
+  std::string name;
+  std::size_t limit;
+  std::string text;
+  std::string replaced;
+  std::size_t room;
+};
+
+class RoomLeftTest : public testing::TestWithParam<RoomCase> {};
+
+TEST_P(RoomLeftTest, CountsWhatStaysAgainstTheLimit) {
+  EXPECT_EQ(RoomLeft(GetParam().limit, GetParam().text, GetParam().replaced), GetParam().room);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, RoomLeftTest,
+                         testing::Values(RoomCase{"empty", 4, "", "", 4},
+                                         RoomCase{"two_of_four", 4, "12", "", 2},
+                                         RoomCase{"full", 4, "1234", "", 0},
+                                         RoomCase{"full_one_selected", 4, "1234", "2", 1},
+                                         RoomCase{"Cyrillic_and_smiley", 4, "п😀", "", 2},
+                                         RoomCase{"over_the_limit", 2, "1234", "", 0},
+                                         RoomCase{"no_limit", 0, "1234", "", SIZE_MAX}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(CharacterCountTest, CountsCharactersNotBytes) {

@@ -42,10 +42,9 @@ class Server(http.server.ThreadingHTTPServer):
         self.server_close()
 
 
-def serve(folder, port=0):
+def serve(folder, handler=Files, port=0):
     """Serves `folder` on 127.0.0.1, on `port` or else a free one, until stopped."""
-    server = Server(("127.0.0.1", port),
-                                             functools.partial(Files, directory=folder))
+    server = Server(("127.0.0.1", port), functools.partial(handler, directory=folder))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 

@@ -7,27 +7,19 @@ Usage: suite.py SITE CORE_TEXT AXE_JS [SCREENSHOT]
 
 import json
 import os
-import subprocess
 import sys
-import time
 
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from checks import Checks  # noqa: E402
+from checks import Checks, core, wait_until  # noqa: E402
 from chromium import chromium, serve  # noqa: E402
 
 CAPTION = "kelvaro.example.org Логически функции и побитови операции"
 OPTIONS = ["Not - Отрицание", "Or - Или", "And - И", "Xor - Неравнозначност",
            "Eqv - Еквивалентност", "Imp - Импликация"]
-
-
-def core(core_text, *arguments):
-    """The desktop core's text, with line feeds as a text area gives them, and its message."""
-    done = subprocess.run([core_text, *arguments], capture_output=True, text=True, check=False)
-    return done.stdout.replace("\r\n", "\n"), done.stderr
 
 
 class Suite(Checks):
@@ -52,17 +44,9 @@ class Suite(Checks):
         # Behind a modal dialog the page leaves the tree; what was found before stays known.
         self.known = {}
 
-    def wait(self, condition, timeout=10):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            try:
-                value = condition()
-            except WebDriverException:
-                value = None
-            if value:
-                return value
-            time.sleep(0.05)
-        return None
+    @staticmethod
+    def wait(condition, timeout=10):
+        return wait_until(condition, timeout, ignored=WebDriverException)
 
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)
@@ -154,12 +138,25 @@ class Suite(Checks):
                    [self.box(n).get_property("value") for n in ["Операнд 1", "Операнд 2"]]
                    == ["0", "0"] and self.output() == core(self.core_text, "report", "0", "0")[0])
 
+    def count_output_writes(self):
+        """From now on, window.writes counts how often the page sets the output box's text."""
+        self.js("""const box = arguments[0];
+            const own = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value");
+            window.writes = 0;
+            Object.defineProperty(box, "value", {configurable: true,
+                get() { return own.get.call(this); },
+                set(text) { window.writes++; own.set.call(this, text); }});""",
+                self.box("Резултат"))
+
     def truth_tables(self):
         self.calculate("12", "10")
+        self.count_output_writes()
         for index, name in enumerate(OPTIONS):
+            self.js("window.writes = 0")
             self.control("radio", name).click()
             expected, _ = core(self.core_text, "table", str(index))
-            self.check(f"choosing {name} shows the core's table", self.output() == expected)
+            self.check(f"choosing {name} shows the core's table, written once",
+                       self.output() == expected and self.js("return window.writes") == 1)
         self.control("button", "Изчисли").click()
         self.control("radio", OPTIONS[5]).click()  # the chosen one, clicked again
         self.check("clicking the chosen option shows its table again",
@@ -212,15 +209,24 @@ class Suite(Checks):
         for key in [Keys.TAB, Keys.TAB]:
             self.driver.switch_to.active_element.send_keys(key)
             ids.append(self.active_id())
+        # Or has the lowest tab index of the options, Not the lowest index.
         expected = [self.control("button", "Изчисли").get_attribute("id"),
                     self.box("Операнд 2").get_attribute("id"),
                     self.box("Резултат").get_attribute("id"),
-                    self.control("radio", OPTIONS[0]).get_attribute("id")]
-        self.check(f"the tab order is the stored one ({ids})", ids == expected)
+                    self.control("radio", OPTIONS[1]).get_attribute("id")]
+        self.check(f"Tab follows the tab indices and enters the options at Or ({ids})",
+                   ids == expected)
+        self.count_output_writes()
         self.driver.switch_to.active_element.send_keys(Keys.DOWN)
-        self.check("the arrow keys choose among the options and show the table",
-                   self.control("radio", OPTIONS[1]).is_selected()
-                   and self.output() == core(self.core_text, "table", "1")[0])
+        self.check("the arrow keys choose among the options and show the table, written once",
+                   self.control("radio", OPTIONS[2]).is_selected()
+                   and self.output() == core(self.core_text, "table", "2")[0]
+                   and self.js("return window.writes") == 1)
+        self.box("Операнд 2").click()
+        for key in [Keys.TAB, Keys.TAB]:
+            self.driver.switch_to.active_element.send_keys(key)
+        self.check("Tab enters the options at the chosen one",
+                   self.active_id() == self.control("radio", OPTIONS[2]).get_attribute("id"))
         self.control("button", "Изчисли").send_keys(Keys.ENTER)
         self.check("Enter on Изчисли calculates",
                    self.output() == core(self.core_text, "report", "12", "10")[0])
@@ -322,18 +328,25 @@ class Suite(Checks):
                 self.check("offline, the page calculates",
                            self.output() == core(self.core_text, "report", "5", "3")[0])
         finally:
-            self.server = serve(self.site, port)
+            self.server = serve(self.site, port=port)
 
     def requests(self):
         urls = []
+        wasm_initiators = []
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
             # The page's requests; the browser's own pages (a new tab) make theirs.
             if (message["method"] == "Network.requestWillBeSent"
                     and message["params"].get("documentURL", "").startswith(self.origin)):
                 urls.append(message["params"]["request"]["url"])
+                if urls[-1].endswith("/kelvaro.wasm"):
+                    wasm_initiators.append(message["params"]["initiator"]["type"])
         foreign = [u for u in urls if not u.startswith((self.origin + "/", "data:", "blob:"))]
         self.check(f"no request to another origin ({foreign})", urls and not foreign)
+        # Fetched by the glue, it would wait for the glue; a preload the glue's fetch does not
+        # match would fetch it twice.
+        self.check(f"the wasm is fetched only as the page preloads it ({wasm_initiators})",
+                   wasm_initiators and set(wasm_initiators) == {"parser"})
 
     def screenshot(self, path):
         self.cdp("Emulation.setDeviceMetricsOverride",

@@ -7,16 +7,14 @@ Usage: webkit.py SITE CORE_TEXT (with DISPLAY set)
 
 import os
 import sys
-import time
 
 from selenium import webdriver
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from checks import Checks  # noqa: E402
+from checks import Checks, core, wait_until as wait  # noqa: E402
 from chromium import serve  # noqa: E402
-from suite import core  # noqa: E402
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
@@ -30,14 +28,6 @@ def main():
     driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
     checks = Checks()
     check = checks.check
-
-    def wait(condition, timeout=10):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            if condition():
-                return True
-            time.sleep(0.05)
-        return False
 
     try:
         driver.get(f"http://127.0.0.1:{server.server_port}/")

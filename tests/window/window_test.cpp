@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,14 +14,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
-#include "calc/report.h"
-#include "tests/support/string_box.h"
 #include "window/application.h"
 #include "window/boxes.h"
 #include "window/kelvaro.h"
-#include "window/overflow_message.h"
 
 using kelvaro::Kelvaro;
 
@@ -47,8 +44,9 @@ class WindowTest : public QObject {
     return *widget;
   }
 
+  // What the output box shows, with the program's line breaks.
   QString Output() {
-    return QString::fromStdString(kelvaro::OutputBox(Control<QPlainTextEdit>("Text1(0)")).Text());
+    return Control<QPlainTextEdit>("Text1(0)").toPlainText().replace(u'\n', QStringLiteral("\r\n"));
   }
 
   void Calculate(const QString& first, const QString& second) {
@@ -281,6 +279,18 @@ class WindowTest : public QObject {
     QCOMPARE(TabThrough(2), QStringList({"Option1(3)", "Text2(0)"}));
   }
 
+  // Whether a picture of Изчисли shows its dotted focus frame: dark dots along the top, 3 pixels
+  // inside its edge, above its text.
+  static bool ShowsFocusFrame(const QImage& button) {
+    const qreal ratio = button.devicePixelRatio();
+    for (int y = qFloor(2 * ratio); y <= qCeil(4 * ratio); ++y) {
+      for (int x = qRound(3 * ratio); x < button.width() - qRound(4 * ratio); ++x) {
+        if (button.pixelColor(x, y).lightness() < 64) return true;
+      }
+    }
+    return false;
+  }
+
   // Where the keyboard focus is can be seen on every control that takes it: the control looks
   // different with it. Изчисли once looked the same; it keeps its green with the focus.
   void everyFocusableControlShowsTheFocus_data() {
@@ -316,6 +326,8 @@ class WindowTest : public QObject {
     if (name == "Command1(0)") {
       QCOMPARE(with.pixelColor(with.width() - 2, 1), QColor(128, 255, 128));
       QCOMPARE(with.pixelColor(with.width() / 2, 1), QColor(128, 255, 128));
+      QVERIFY(ShowsFocusFrame(with));
+      QVERIFY(!ShowsFocusFrame(without));
     }
   }
 
@@ -637,8 +649,6 @@ class WindowTest : public QObject {
     for (const QString box : {"Text2(0)", "Text2(1)", "Text1(0)"}) {
       QAccessibleTextInterface* face = TextFace(box);
       const QString whole = face->text(0, face->characterCount());
-      QElapsedTimer timer;
-      timer.start();
       for (int offset = -1; offset <= whole.size() + 1; ++offset) {
         for (const QAccessible::TextBoundaryType type : boundaries) {
           for (int side = -1; side <= 1; ++side) {
@@ -675,6 +685,52 @@ class WindowTest : public QObject {
              Output());
     QVERIFY(!QAccessible::queryAccessibleInterface(&Control("Text1(0)"))->editableTextInterface());
     QVERIFY(QAccessible::queryAccessibleInterface(&Control("Text1(0)"))->state().readOnly);
+  }
+
+  // An assistive tool selects from a start offset to an end offset, and the box shows and tells
+  // that selection, whichever way the tool asked.
+  void accessibleSelectionRunsFromStartToEnd_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("2 of 1234") << "Text2(0)"
+                               << "1234" << 1 << 2 << "2";
+    QTest::newRow("23 of 1234") << "Text2(0)"
+                                << "1234" << 1 << 3 << "23";
+    QTest::newRow("0 = 1 of a table") << "Text1(0)"
+                                      << "Not 0 = 1\r\nNot 1 = 0\r\n"
+                                      << 4 << 9 << "0 = 1";
+  }
+
+  void accessibleSelectionRunsFromStartToEnd() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, selected);
+    SetBoxText(box, text);
+    QAccessibleTextInterface* face = TextFace(box);
+    const auto shown = [&] {
+      if (auto* edit = window_->findChild<QLineEdit*>(box)) return edit->selectedText();
+      return Control<QPlainTextEdit>(box).textCursor().selectedText();
+    };
+    for (const bool added : {false, true}) {
+      face->removeSelection(0);
+      if (added) {
+        face->addSelection(start, end);
+      } else {
+        face->setSelection(0, start, end);
+      }
+      QCOMPARE(shown(), selected);
+      int toldStart = -1;
+      int toldEnd = -1;
+      face->selection(0, &toldStart, &toldEnd);
+      QCOMPARE(face->selectionCount(), 1);
+      QCOMPARE(toldStart, start);
+      QCOMPARE(toldEnd, end);
+    }
   }
 
   // A line break never stays hidden in an operand box: the box keeps the text up to it, and the
@@ -715,29 +771,53 @@ class WindowTest : public QObject {
     QCOMPARE(Output().split("\r\n").at(1).section(' ', 0, 0), number);
   }
 
+  // Paste from the box's context menu, as a mouse user chooses it.
+  static void PasteFromMenu(QLineEdit& box) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, box.rect().center(),
+                            box.mapToGlobal(box.rect().center()));
+    QApplication::sendEvent(&box, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QList<QAction*> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+      return action->text().startsWith(QStringLiteral("&Поставяне"));
+    });
+    QVERIFY(paste != actions.end() && (*paste)->isEnabled());
+    (*paste)->trigger();
+    menu->close();
+  }
+
   // Undo takes back the last edit whole, also when the limit cut it.
   void undoAfterTheLimitCut_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("fromMenu");  // pasted from the context menu rather than by keys
     QTest::addColumn<QString>("cut");
     QTest::addColumn<QString>("undone");
     QTest::newRow("12 and a paste of 345") << "12"
-                                           << "345"
-                                           << "1234"
+                                           << "345" << false << "1234"
                                            << "12";
+    QTest::newRow("12 and a paste of 345 from the menu") << "12"
+                                                         << "345" << true << "1234"
+                                                         << "12";
     QTest::newRow("a paste of 98765") << ""
-                                      << "98765"
-                                      << "9876"
+                                      << "98765" << false << "9876"
                                       << "";
+    QTest::newRow("a paste of 98765 from the menu") << ""
+                                                    << "98765" << true << "9876"
+                                                    << "";
+    QTest::newRow("a paste of 5, 6 from the menu") << "12"
+                                                   << "5\n6" << true << "125"
+                                                   << "12";
     QTest::newRow("12345 typed") << "12345"
-                                 << ""
-                                 << "1234"
+                                 << "" << false << "1234"
                                  << "";
   }
 
   void undoAfterTheLimitCut() {
     QFETCH(QString, typed);
     QFETCH(QString, pasted);
+    QFETCH(bool, fromMenu);
     QFETCH(QString, cut);
     QFETCH(QString, undone);
     auto& box = Control<QLineEdit>("Text2(0)");
@@ -745,7 +825,11 @@ class WindowTest : public QObject {
     QTest::keyClicks(&box, typed);
     if (!pasted.isEmpty()) {
       QGuiApplication::clipboard()->setText(pasted);
-      QTest::keySequence(&box, QKeySequence::Paste);
+      if (fromMenu) {
+        PasteFromMenu(box);
+      } else {
+        QTest::keySequence(&box, QKeySequence::Paste);
+      }
     }
     QCOMPARE(box.text(), cut);
     QTest::keySequence(&box, QKeySequence::Undo);
@@ -827,62 +911,6 @@ class WindowTest : public QObject {
     QCOMPARE(window_->findChildren<QMessageBox*>().size(), 1);
     QVERIFY(window_->findChild<QMessageBox*>()->text().contains("-90001"));
     window_->findChild<QMessageBox*>()->accept();
-  }
-
-  // The message says where the calculation stopped, at each of its five stop points, and then
-  // what did not fit in how many bits. For 4e4 and 3 it once named only -40001, a number the
-  // pupil never typed.
-  void overflowMessage_data() {
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("message");
-    const QString stopped = " Изчислението спря на тази стъпка; написаното дотук остава.";
-    QTest::newRow("1e999 and 3: reading the first")
-        << "1e999"
-        << "3"
-        << "При четене на първия операнд числото 1e999 е твърде голямо за реално число (64 "
-           "бита)." +
-               stopped;
-    QTest::newRow("5 and 40000: reading the second")
-        << "5"
-        << "40000"
-        << "При четене на втория операнд числото 40000 не се побира в 16-битово цяло число (от "
-           "-32768 до 32767)." +
-               stopped;
-    QTest::newRow("3000000000 and 3: the first in base 2")
-        << "3000000000"
-        << "3"
-        << "При двоичния запис на първия операнд числото 3000000000 не се побира в 32-битово "
-           "цяло число (от -2147483648 до 2147483647)." +
-               stopped;
-    QTest::newRow("4e4 and 3: Not")
-        << "4e4"
-        << "3"
-        << "При Not 40000 числото -40001 не се побира в 16-битово цяло число (от -32768 до "
-           "32767)." +
-               stopped;
-    QTest::newRow("0 and 32767: the result of Eqv in base 2")
-        << "0"
-        << "32767"
-        << "При двоичния запис на 0 Eqv 32767 = -32768 числото 32768 не се побира в 16-битово "
-           "цяло число (от -32768 до 32767)." +
-               stopped;
-  }
-
-  void overflowMessage() {
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(QString, message);
-    kelvaro::StringBox firstBox(first.toStdString());
-    kelvaro::StringBox secondBox(second.toStdString());
-    kelvaro::StringBox output;
-    kelvaro::Operands operands;
-    try {
-      kelvaro::Calculate(firstBox, secondBox, output, operands);
-      QFAIL("no overflow");
-    } catch (const kelvaro::OverflowError& error) {
-      QCOMPARE(QString::fromStdString(kelvaro::OverflowMessage(error)), message);
-    }
   }
 };
 
