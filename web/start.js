@@ -28,8 +28,11 @@
   function why(error) {
     if (violated) return STOPS.policy(violated);
     if (location.protocol === "file:") return STOPS.disk;
-    const file = /[\w-]+\.(?:m?js|wasm)\b/.exec(String(error && error.message));
-    return file ? STOPS.file(file[0]) : STOPS.other(error);
+    const message = String(error && error.message);
+    const module = /[\w-]+\.m?js\b/.exec(message);
+    // The glue names the module it could not import, but not the wasm it could not fetch.
+    const file = module ? module[0] : /\bwasm\b/.test(message) ? "kelvaro.wasm" : "";
+    return file ? STOPS.file(file) : STOPS.other(error);
   }
 
   function stop(explain) {
