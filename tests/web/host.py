@@ -1,15 +1,12 @@
 """A static web host set up as a school's or a provider's may be: its own headers on every
 response, some files missing, some served with the wrong type."""
 
-import functools
-import http.server
 import os
 import sys
-import threading
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from chromium import Files  # noqa: E402
+from chromium import Files, serve  # noqa: E402
 
 
 class Host(Files):
@@ -33,10 +30,10 @@ class Host(Files):
 
 
 def host(folder, headers=None, missing=(), types=None):
-    """Serves `folder` on a free port of 127.0.0.1 until shut down. `headers` is read at every
+    """Serves `folder` on a free port of 127.0.0.1 until stopped. `headers` is read at every
     response, so a change to it shows in the next one."""
-    handler = functools.partial(Host, directory=folder, headers=headers if headers is not None else {},
-                                missing=set(missing), types=types or {})
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+    headers = headers if headers is not None else {}
+
+    def handler(*args, **kwargs):
+        return Host(*args, headers=headers, missing=set(missing), types=types or {}, **kwargs)
+    return serve(folder, handler)

@@ -17,7 +17,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from checks import Checks  # noqa: E402
+from checks import Checks, wait_until  # noqa: E402
 from chromium import chromium  # noqa: E402
 from host import host  # noqa: E402
 
@@ -90,19 +90,11 @@ class Visitor:
     def js(self, script):
         return self.driver.execute_script(script)
 
-    def until(self, condition, timeout=20):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            if condition():
-                return True
-            time.sleep(0.1)
-        return False
-
     def visit(self):
         """The release of every file the visit loaded, by path."""
         self.driver.get_log("performance")
         self.driver.get(self.origin + "/")
-        self.until(lambda: self.js("return 'ready' in document.documentElement.dataset"))
+        wait_until(lambda: self.js("return 'ready' in document.documentElement.dataset"))
         self.driver.execute_async_script("document.fonts.ready.then(arguments[0])")
         used = {}
         for entry in self.driver.get_log("performance"):
@@ -139,7 +131,7 @@ def main():
                 used = visitor.visit()
                 check(f"{caching}: the first visit loads release A ({used})",
                       set(used.values()) == {"A"} and LOADED <= set(used))
-                check(f"{caching}: the worker takes the page", visitor.until(lambda: visitor.js(
+                check(f"{caching}: the worker takes the page", wait_until(lambda: visitor.js(
                     "return navigator.serviceWorker.controller !== null")))
                 os.remove(current)
                 os.symlink(b, current)
@@ -148,13 +140,13 @@ def main():
                 check(f"{caching}: the first visit after B is put up uses one release ({used})",
                       len(set(used.values())) == 1 and LOADED <= set(used))
                 # However late a visitor comes back, the new release must be there by then.
-                visitor.until(lambda: visitor.caches() == [new_cache])
+                wait_until(lambda: visitor.caches() == [new_cache], 20)
                 used = visitor.visit()
                 check(f"{caching}: the second visit uses release B alone ({used})",
                       set(used.values()) == {"B"} and LOADED <= set(used))
             finally:
                 visitor.driver.quit()
-                server.shutdown()
+                server.stop()
                 os.remove(current)
     print(f"{checks.passed} passed, {checks.failed} failed")
     sys.exit(1 if checks.failed else 0)
