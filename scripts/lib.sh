@@ -85,13 +85,13 @@ TEST_NPM_PACKAGES=(axe-core@4.10.3 puppeteer-core@24.43.1)
 # Installs the given name@version packages into the folder PREFIX/node_modules unless each is
 # there in its version. All at once: npm removes from the folder what it is not asked for.
 ensure_npm_packages() {
-  local prefix=$1 package missing=0
+  local prefix=$1 package stale=0
   shift
   command -v npm >/dev/null || ensure_packages npm
   for package in "$@"; do
     grep -qs "\"version\": \"${package##*@}\"" "$prefix/node_modules/${package%@*}/package.json" ||
-      missing=1
+      stale=1
   done
-  ((missing)) || return 0
+  ((stale)) || return 0
   quietly npm install --no-save --no-package-lock --prefix "$prefix" "$@"
 }

@@ -44,13 +44,43 @@ std::string Id(std::string_view name, int index) {
   return std::string(name) + "-" + std::to_string(index);
 }
 
+// The stored place, which only the stored window's layout uses (kelvaro.css); a narrow or touch
+// screen lays the same controls out in their reading order.
 void Place(val& element, const ControlDefinition& control) {
-  Style(element, "left", CssPixels(control.left));
-  Style(element, "top", CssPixels(control.top));
-  Style(element, "width", CssPixels(control.width));
-  Style(element, "height", CssPixels(control.height));
+  Style(element, "--left", CssPixels(control.left));
+  Style(element, "--top", CssPixels(control.top));
+  Style(element, "--width", CssPixels(control.width));
+  Style(element, "--height", CssPixels(control.height));
   if (control.background) Style(element, "background-color", Css(*control.background));
   if (control.traits.centred) Style(element, "text-align", "center");
+}
+
+// User-perceived characters, by the browser's Unicode tables. A browser without Intl.Segmenter
+// (Firefox before 125) counts code points, as the page did before.
+class SegmenterBreaks : public CharacterBreaks {
+ public:
+  std::vector<std::size_t> Ends(std::string_view text) const override {
+    static const val segmenter = val::global("Intl")["Segmenter"].isUndefined()
+                                     ? val::undefined()
+                                     : val::global("Intl")["Segmenter"].new_();
+    const val string(std::string{text});
+    const bool graphemes = !segmenter.isUndefined();
+    const val pieces = val::global("Array").call<val>(
+        "from", graphemes ? segmenter.call<val>("segment", string) : string);
+    const auto count = pieces["length"].as<std::size_t>();
+    std::vector<std::size_t> ends;
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      bytes += (graphemes ? pieces[i]["segment"] : pieces[i]).as<std::string>().size();
+      ends.push_back(bytes);
+    }
+    return ends;
+  }
+};
+
+std::string Fitting(std::string_view before, std::string_view inserted, std::string_view after,
+                    std::size_t limit) {
+  return FittingText(before, inserted, after, limit, SegmenterBreaks());
 }
 
 // An operand box the calculation reads and writes.
@@ -70,7 +100,12 @@ class OutputArea : public TextTarget {
  public:
   explicit OutputArea(val element) : element_(std::move(element)) {}
 
-  void SetText(const std::string& text) override { element_.set("value", text); }
+  void SetText(const std::string& text) override {
+    element_.set("value", text);
+    // A new text is read from its start: Tab into the box finds the caret there, at the top.
+    element_.call<void>("setSelectionRange", 0, 0);
+    element_.set("scrollTop", 0);
+  }
 
  private:
   val element_;
@@ -88,6 +123,9 @@ struct Page {
   val alertText = val::null();
   val alertButton = val::null();
   val focusBeforeAlert = val::null();
+  // An operand box's text and selection when an input method began to compose in it.
+  std::string composingBefore;
+  std::string composingAfter;
   Operands operands;
 };
 
@@ -106,10 +144,30 @@ void TellOverflow(const OverflowError& error) {
   page.alertButton.call<void>("focus");
 }
 
-// Back to the control that had the focus, whichever way the message was closed.
-void OnAlertClose(val) {
+// The focus goes back to the control that had it in the same task as the close, so that what
+// is typed next goes there.
+void CloseAlert() {
   Page& page = ThePage();
-  if (!page.focusBeforeAlert.isNull()) page.focusBeforeAlert.call<void>("focus");
+  page.alert.call<void>("close");
+  val focus = page.focusBeforeAlert;
+  page.focusBeforeAlert = val::null();
+  if (!focus.isNull()) focus.call<void>("focus");
+}
+
+// The button and Escape close the message at once, not through the dialog's later close event.
+void OnAlertDismiss(val event) {
+  event.call<void>("preventDefault");
+  CloseAlert();
+}
+
+// A click or tap anywhere else on the message or behind it leaves the focus on its button.
+void OnAlertPointer(val event) {
+  if (!event["target"].equals(ThePage().alertButton)) event.call<void>("preventDefault");
+}
+
+// Whichever other way the message was closed (a script's close()), the focus goes back too.
+void OnAlertClose(val) {
+  if (!ThePage().focusBeforeAlert.isNull()) CloseAlert();
 }
 
 void Command1_Click(std::int16_t Index) {
@@ -155,11 +213,13 @@ void OnOption1(val event) {
   }
 }
 
-// The room left in `box` for what replaces its selection; the selection counts UTF-16 units.
-std::size_t Room(const val& box, std::size_t limit) {
-  const val value = box["value"];
-  const val selected = value.call<val>("slice", box["selectionStart"], box["selectionEnd"]);
-  return RoomLeft(limit, value.as<std::string>(), selected.as<std::string>());
+// The box's text before and after its selection (which counts UTF-16 units, as JavaScript does).
+std::string Before(const val& box) {
+  return box["value"].call<val>("slice", 0, box["selectionStart"]).as<std::string>();
+}
+
+std::string After(const val& box) {
+  return box["value"].call<val>("slice", box["selectionEnd"]).as<std::string>();
 }
 
 // Typing, pasting and dropping put in only what fits, through the browser's own editing, so
@@ -172,11 +232,16 @@ void OnOperandBeforeInput(val event) {
     if (transfer.isNull() || transfer.isUndefined()) return;
     data = transfer.call<val>("getData", val("text/plain"));
   }
-  if (type.rfind("insert", 0) != 0 || type == "insertCompositionText") return;
+  // A composition is cut when it ends (OnOperandCompositionEnd).
+  if (type.rfind("insert", 0) != 0 || type == "insertCompositionText" ||
+      type == "insertFromComposition") {
+    return;
+  }
   val box = event["currentTarget"];
   const std::string inserted = data.as<std::string>();
-  const std::string fitting = FittingText(
-      inserted, Room(box, ThePage().limits.at(static_cast<std::size_t>(IndexOf(event)))));
+  const std::string fitting =
+      Fitting(Before(box), inserted, After(box),
+              ThePage().limits.at(static_cast<std::size_t>(IndexOf(event))));
   if (fitting == inserted) return;
   event.call<void>("preventDefault");
   if (!fitting.empty()) {
@@ -187,13 +252,44 @@ void OnOperandBeforeInput(val event) {
   }
 }
 
-// What came in some other way (an input method, an assistive tool) is cut to what fits.
+// What came in some other way (an assistive tool) is cut to what fits. An input method's text
+// is left alone while it is composed.
 void OnOperandInput(val event) {
+  if (event["isComposing"].as<bool>()) return;
   val box = event["currentTarget"];
   const std::string text = box["value"].as<std::string>();
-  const std::size_t limit = ThePage().limits.at(static_cast<std::size_t>(IndexOf(event)));
-  const std::string fitting = FittingText(text, RoomLeft(limit, {}, {}));
+  const std::string fitting =
+      Fitting({}, text, {}, ThePage().limits.at(static_cast<std::size_t>(IndexOf(event))));
   if (fitting != text) box.set("value", fitting);
+}
+
+void OnOperandCompositionStart(val event) {
+  const val box = event["currentTarget"];
+  ThePage().composingBefore = Before(box);
+  ThePage().composingAfter = After(box);
+}
+
+// A composed text that does not fit is taken back and only what fits is put in its place, as one
+// edit, so that Undo takes back the cut composition as it does a cut paste.
+void OnOperandCompositionEnd(val event) {
+  val box = event["currentTarget"];
+  const Page& page = ThePage();
+  const std::string text = box["value"].as<std::string>();
+  const std::string& before = page.composingBefore;
+  const std::string& after = page.composingAfter;
+  if (text.size() < before.size() + after.size()) return;
+  const std::string composed =
+      text.substr(before.size(), text.size() - before.size() - after.size());
+  const std::string fitting =
+      Fitting(before, composed, after, page.limits.at(static_cast<std::size_t>(IndexOf(event))));
+  if (fitting == composed) return;
+  Document().call<bool>("execCommand", val("undo"), val(false), val::null());
+  if (box["value"].as<std::string>() != before + after) box.set("value", before + after);
+  const val start = val(before)["length"];
+  box.call<void>("setSelectionRange", start, start);
+  if (!fitting.empty()) {
+    Document().call<bool>("execCommand", val("insertText"), val(false), val(fitting));
+  }
 }
 
 // A drop only ever copies, so the page or program it came from keeps its text.
@@ -242,6 +338,8 @@ val CreateControl(const ControlDefinition& control, Page& page) {
         element.set("spellcheck", false);
         Listen(element, "beforeinput", "OnOperandBeforeInput");
         Listen(element, "input", "OnOperandInput");
+        Listen(element, "compositionstart", "OnOperandCompositionStart");
+        Listen(element, "compositionend", "OnOperandCompositionEnd");
         Listen(element, "dragenter", "OnOperandDrag");
         Listen(element, "dragover", "OnOperandDrag");
       }
@@ -319,6 +417,9 @@ void BuildAlert(val& root, Page& page) {
   alert.call<void>("append", title, message, form);
   root.call<void>("append", alert);
   Listen(alert, "close", "OnAlertClose");
+  Listen(alert, "cancel", "OnAlertDismiss");
+  Listen(alert, "mousedown", "OnAlertPointer");
+  Listen(button, "click", "OnAlertDismiss");
   page.alert = alert;
   page.alertText = message;
   page.alertButton = button;
@@ -328,8 +429,8 @@ void BuildAlert(val& root, Page& page) {
 void BuildWindow(val root) {
   Page& page = ThePage();
   Document().set("title", std::string(kWindow.caption));
-  Style(root, "width", CssPixels(kWindow.clientWidth));
-  Style(root, "height", CssPixels(kWindow.clientHeight));
+  Style(root, "--width", CssPixels(kWindow.clientWidth));
+  Style(root, "--height", CssPixels(kWindow.clientHeight));
   Style(root, "background-color", Css(kWindow.background));
   std::string families;
   for (const std::string_view family : kWindow.fontFamilies) {
@@ -353,6 +454,7 @@ void BuildWindow(val root) {
     built.emplace_back(control, element);
   }
   BuildAlert(root, page);
+  // Until one is chosen, Tab enters the options at the first of them in the focus order.
   for (const ControlDefinition* control : FocusOrder(kControls)) {
     if (control->kind == ControlKind::OptionButton) {
       EnterOptionsAt(page.Option1.at(static_cast<std::size_t>(control->index)));
@@ -372,5 +474,9 @@ EMSCRIPTEN_BINDINGS(kelvaro) {
   emscripten::function("OnOperandBeforeInput", &kelvaro::OnOperandBeforeInput);
   emscripten::function("OnOperandInput", &kelvaro::OnOperandInput);
   emscripten::function("OnOperandDrag", &kelvaro::OnOperandDrag);
+  emscripten::function("OnOperandCompositionStart", &kelvaro::OnOperandCompositionStart);
+  emscripten::function("OnOperandCompositionEnd", &kelvaro::OnOperandCompositionEnd);
   emscripten::function("OnAlertClose", &kelvaro::OnAlertClose);
+  emscripten::function("OnAlertDismiss", &kelvaro::OnAlertDismiss);
+  emscripten::function("OnAlertPointer", &kelvaro::OnAlertPointer);
 }

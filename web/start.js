@@ -1,7 +1,7 @@
-// Starts the page: the window from the WebAssembly module, scaled to fit a narrow screen, and
-// the service worker that keeps the page for use offline. Whatever stops the start is told to the
-// user in place of the window. A classic script, so that it runs where module scripts cannot (a
-// page opened from the disk) and inside the one-file page, whose glue comes just before it.
+// Starts the page: the window from the WebAssembly module, and the service worker that keeps the
+// page for use offline. Whatever stops the start is told to the user in place of the window. A
+// classic script, so that it runs where module scripts cannot (a page opened from the disk) and
+// inside the one-file page, whose glue comes just before it.
 "use strict";
 {
   const AFTER = " Ако това не помогне, съобщете на този, който поддържа сайта.";
@@ -67,16 +67,24 @@
     const window_ = document.getElementById("window");
     kelvaro.BuildWindow(window_);
 
-    // A screen narrower than the window shows all of it, smaller, with no sideways scrolling.
-    const width = window_.offsetWidth;
-    const height = window_.offsetHeight;
+    // The stored window shows where it fits the screen (kelvaro.css) and its own texts. A user's
+    // text spacing or larger font that a stored box cannot hold lays the page out as on a narrow
+    // screen.
+    const stored = matchMedia(
+      "(min-width: 506px) and (pointer: fine), (min-width: 506px) and (pointer: none)");
     function fit() {
-      const scale = Math.min(1, document.documentElement.clientWidth / width);
-      window_.style.transform = scale < 1 ? `scale(${scale})` : "";
-      window_.style.margin = scale < 1 ? `0 ${width * scale - width}px ${height * scale - height}px 0` : "";
+      window_.classList.remove("flow");
+      if (!stored.matches) return;
+      const cut = [...window_.querySelectorAll(".control:not(input, textarea), legend")].some(
+        (e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1);
+      window_.classList.toggle("flow", cut);
     }
     fit();
+    stored.addEventListener("change", fit);
     addEventListener("resize", fit);
+    document.fonts.ready.then(fit);
+    new MutationObserver(fit).observe(document.documentElement,
+      { subtree: true, childList: true, attributes: true, attributeFilter: ["style"] });
     document.documentElement.dataset.ready = "";
     keepOffline();
   }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QValidator>
 #include <algorithm>
@@ -12,6 +13,30 @@
 
 namespace kelvaro {
 namespace {
+
+// The characters as the user sees them, by Qt's Unicode tables.
+class GraphemeBreaks : public CharacterBreaks {
+ public:
+  std::vector<std::size_t> Ends(std::string_view text) const override {
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, string);
+    std::vector<std::size_t> ends;
+    std::size_t bytes = 0;
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
+      bytes += static_cast<std::size_t>(string.sliced(start, end - start).toUtf8().size());
+      ends.push_back(bytes);
+      start = end;
+    }
+    return ends;
+  }
+};
+
+QString Fitting(const QString& before, const QString& inserted, const QString& after,
+                std::size_t limit) {
+  return QString::fromStdString(FittingText(before.toStdString(), inserted.toStdString(),
+                                            after.toStdString(), limit, GraphemeBreaks()));
+}
 
 // The last word on what a box holds, for any edit that did not come in through InsertFitting:
 // what the edit put before the cursor keeps only what fits beside the text after it, by the
@@ -23,9 +48,7 @@ class CharacterLimit : public QValidator {
   State validate(QString& input, int& position) const override {
     position = std::clamp(position, 0, static_cast<int>(input.size()));
     const QString tail = input.mid(position);
-    const std::size_t room = RoomLeft(limit_, tail.toStdString(), {});
-    const QString head =
-        QString::fromStdString(FittingText(input.left(position).toStdString(), room));
+    const QString head = kelvaro::Fitting({}, input.left(position), tail, limit_);
     input = head + tail;
     position = static_cast<int>(head.size());
     return Acceptable;
@@ -53,10 +76,10 @@ OperandEdit::OperandEdit(std::size_t limit, QWidget* parent) : QLineEdit(parent)
   setValidator(new CharacterLimit(limit, this));
 }
 
-QString OperandEdit::Fitting(const QString& text) const {
-  const std::size_t room =
-      RoomLeft(limit_, this->text().toStdString(), selectedText().toStdString());
-  return QString::fromStdString(FittingText(text.toStdString(), room));
+QString OperandEdit::Fitting(const QString& inserted) const {
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
+  return kelvaro::Fitting(text().left(start), inserted, text().mid(end), limit_);
 }
 
 void OperandEdit::InsertFitting(const QString& inserted) {

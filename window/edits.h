@@ -32,7 +32,7 @@ class OperandEdit : public QLineEdit {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  QString Fitting(const QString& text) const;
+  QString Fitting(const QString& inserted) const;
   void Paste(QClipboard::Mode mode);
 
   std::size_t limit_;

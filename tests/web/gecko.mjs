@@ -87,6 +87,13 @@ async function until(page, condition, ...args) {
 }
 
 // The page's controls, by the ids it gives them: the stored names and indexes.
+// The table of characters every front end keeps whole, and the page's measures.
+const support = new URL("../support/", import.meta.url);
+const CHARACTERS = JSON.parse(readFileSync(new URL("characters.json", support), "utf8")).cases;
+const MEASURE = readFileSync(new URL("measure.js", support), "utf8");
+const measure = (page, expression) =>
+  page.evaluate(`(() => {\n${MEASURE}\nreturn ${expression};\n})()`);
+
 const FIRST = "#Text2-0";
 const SECOND = "#Text2-1";
 const BUTTON = "#Command1-0";
@@ -140,6 +147,45 @@ const cases = [
       await page.keyboard.press("Enter");
       check(`${first} and ${second}: the dialog closes`,
         await until(page, () => !document.querySelector("dialog[open]")));
+    }
+  },
+
+  async function charactersAndTheFocus({ page, origin }) {
+    check("the page starts", await open(page, origin));
+    for (const { what, before, inserted, kept } of CHARACTERS) {
+      // The browser's own editing, as an assistive tool uses it: the driver types one character
+      // at a time.
+      await page.$eval(FIRST, (box, text, more) => {
+        box.value = text;
+        box.focus();
+        document.execCommand("insertText", false, more);
+      }, before, inserted);
+      const got = await value(page, FIRST);
+      check(`${what}: keeps ${JSON.stringify(kept)} (${JSON.stringify(got)})`, got === kept);
+    }
+    await calculate(page, "4e4", "3");
+    await until(page, () => document.querySelector("dialog[open]"));
+    const state = await page.evaluate(() => {
+      const dialog = document.querySelector("dialog[open]");
+      dialog.querySelector("button").click();
+      return [dialog.open, document.activeElement.id];
+    });
+    check(`the focus is back on Изчисли in the same task as the close (${state})`,
+      state[0] === false && state[1] === "Command1-0");
+  },
+
+  async function aPhonesWidth({ page, origin }) {
+    await page.setViewport({ width: 360, height: 640 });
+    check("the page starts", await open(page, origin));
+    for (const spacing of [false, true]) {
+      if (spacing) await measure(page, "spaceText()");
+      const [cut, overlaps, small, sideways] =
+        await measure(page, "[clipped(), overlapping(texts()), small(), sideways()]");
+      const what = `at 360 px${spacing ? " with text spacing" : ""}`;
+      check(`${what}: no text cut or overlapping (${cut}; ${overlaps})`,
+        cut.length === 0 && overlaps.length === 0);
+      check(`${what}: every target at least 44 x 44 (${small})`, small.length === 0);
+      check(`${what}: nothing to scroll sideways (${sideways})`, sideways <= 0);
     }
   },
 ];

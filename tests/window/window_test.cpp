@@ -3,7 +3,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,9 +21,16 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "calc/report.h"
+#include "tables/truth_tables.h"
+#include "tests/support/string_box.h"
 #include "window/application.h"
 #include "window/boxes.h"
+#include "window/builder.h"
 #include "window/kelvaro.h"
 
 using kelvaro::Kelvaro;
@@ -190,6 +202,49 @@ class WindowTest : public QObject {
     }
   }
 
+  // A box the table gives no limit (a length of 0) takes any text, typed or pasted.
+  void boxOfNoLimitTakesAnyLength() {
+    kelvaro::OperandEdit box(0, window_.get());
+    box.setFocus();
+    QTest::keyClicks(&box, "123456789");
+    QGuiApplication::clipboard()->setText("abcdefgh");
+    QTest::keySequence(&box, QKeySequence::Paste);
+    QCOMPARE(box.text(), QStringLiteral("123456789abcdefgh"));
+  }
+
+  // A table that names a control it does not hold, or files one before its frame, builds no
+  // window.
+  void badReferenceInTheTableThrows_data() {
+    QTest::addColumn<QString>("frame");  // the frame the option names
+    QTest::addColumn<bool>("frameFirst");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no such frame")
+        << "Frame2" << true << "the table names a control it does not hold: Frame2(0)";
+    QTest::newRow("the frame after its option")
+        << "Frame1" << false << "the table holds a control before its frame: Frame1";
+  }
+
+  void badReferenceInTheTableThrows() {
+    QFETCH(QString, frame);
+    QFETCH(bool, frameFirst);
+    QFETCH(QString, error);
+    const std::string name = frame.toStdString();
+    const kelvaro::ControlDefinition framed{
+        kelvaro::ControlKind::Frame, "Frame1", 0, "", 0, 0, 900, 900, std::nullopt, 1};
+    const kelvaro::ControlDefinition option{
+        kelvaro::ControlKind::OptionButton,      "Option1", 0, "", 0, 0, 90, 90, std::nullopt, 2,
+        {.container = kelvaro::ControlRef{name}}};
+    const std::vector<kelvaro::ControlDefinition> table =
+        frameFirst ? std::vector{framed, option} : std::vector{option, framed};
+    QWidget window;
+    try {
+      kelvaro::BuildForm(window, kelvaro::kWindow, table);
+      QFAIL("built");
+    } catch (const std::logic_error& thrown) {
+      QCOMPARE(QString::fromUtf8(thrown.what()), error);
+    }
+  }
+
   void operandBoxesCentreAndTakeFourCharacters() {
     for (const QString name : {"Text2(0)", "Text2(1)"}) {
       auto& box = Control<QLineEdit>(name);
@@ -237,6 +292,46 @@ class WindowTest : public QObject {
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keySequence(&box, QKeySequence::Paste);
     QCOMPARE(box.text(), after);
+  }
+
+  // The table of characters that both front ends keep whole (tests/support/characters.json),
+  // pasted and committed by an input method.
+  void operandKeepsCharactersAsSeen_data() {
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("kept");
+    QFile file(":/characters.json");
+    QVERIFY2(file.open(QIODevice::ReadOnly), "the table of characters is built in");
+    const QJsonArray cases = QJsonDocument::fromJson(file.readAll())["cases"].toArray();
+    QVERIFY(!cases.isEmpty());
+    for (const QJsonValue& value : cases) {
+      const QJsonObject c = value.toObject();
+      for (const bool pasted : {true, false}) {
+        const QString what = c["what"].toString() + (pasted ? ", pasted" : ", committed");
+        QTest::newRow(qPrintable(what))
+            << pasted << c["before"].toString() << c["inserted"].toString() << c["kept"].toString();
+      }
+    }
+  }
+
+  void operandKeepsCharactersAsSeen() {
+    QFETCH(bool, pasted);
+    QFETCH(QString, before);
+    QFETCH(QString, inserted);
+    QFETCH(QString, kept);
+    auto& box = Control<QLineEdit>("Text2(0)");
+    box.setFocus();
+    box.setText(before);
+    if (pasted) {
+      QGuiApplication::clipboard()->setText(inserted);
+      QTest::keySequence(&box, QKeySequence::Paste);
+    } else {
+      QInputMethodEvent commit;
+      commit.setCommitString(inserted);
+      QApplication::sendEvent(&box, &commit);
+    }
+    QCOMPARE(box.text(), kept);
   }
 
   void descriptionAtStart() {
@@ -449,33 +544,26 @@ class WindowTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), before);
   }
 
+  // The window shows the core's report as the core writes it.
   void calculate_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("report");
     QTest::newRow("5 and 3") << "5"
-                             << "3"
-                             << Lines({kHeader, "5 = 101", "3 = 11", " Not 5 = -6 (<= 0) = -110",
-                                       "", "5 Or 3 = 7 = 111", "", "5 And 3 = 1 = 1", "",
-                                       "5 Xor 3 = 6 = 110", "", "5 Eqv 3 = -7 (<= 0) = -111", "",
-                                       "5 Imp 3 = -5 (<= 0) = -101", ""});
+                             << "3";
     QTest::newRow("9999 and 1") << "9999"
-                                << "1"
-                                << Lines({kHeader, "9999 = 10011100001111", "1 = 1",
-                                          " Not 9999 = -10000 (<= 0) = -10011100010000", "",
-                                          "9999 Or 1 = 9999 = 10011100001111", "",
-                                          "9999 And 1 = 1 = 1", "",
-                                          "9999 Xor 1 = 9998 = 10011100001110", "",
-                                          "9999 Eqv 1 = -9999 (<= 0) = -10011100001111", "",
-                                          "9999 Imp 1 = -9999 (<= 0) = -10011100001111", ""});
+                                << "1";
   }
 
   void calculate() {
     QFETCH(QString, first);
     QFETCH(QString, second);
-    QFETCH(QString, report);
+    kelvaro::StringBox firstBox(first.toStdString());
+    kelvaro::StringBox secondBox(second.toStdString());
+    kelvaro::StringBox report;
+    kelvaro::Operands operands;
+    kelvaro::Calculate(firstBox, secondBox, report, operands);
     Calculate(first, second);
-    QCOMPARE(Output(), report);
+    QCOMPARE(Output(), QString::fromStdString(report.Text()));
   }
 
   void emptyBoxesBecomeZero() {
@@ -492,35 +580,20 @@ class WindowTest : public QObject {
     QVERIFY(Output().startsWith(Lines({kHeader, "0 = 0", "0 = 0"})));
   }
 
+  // Each option shows the core's table.
   void truthTable_data() {
     QTest::addColumn<int>("option");
-    QTest::addColumn<QString>("table");
-    QTest::newRow("Not") << 0 << Lines({"Логическо отрицание Not", "Not 0 = 1", "Not 1 = 0"});
-    QTest::newRow("Or") << 1
-                        << Lines({"Побитова сума Или", "0 Or 0 = 0", "0 Or 1 = 1", "1 Or 0 = 1",
-                                  "1 Or 1 = 1"});
-    QTest::newRow("And") << 2
-                         << Lines({"Логическо произведение И", "0 And 0 = 0", "0 And 1 = 0",
-                                   "1 And 0 = 0", "1 And 1 = 1"});
-    QTest::newRow("Xor") << 3
-                         << Lines({"Логическа неравнозначност", "0 Xor 0 = 0", "0 Xor 1 = 1",
-                                   "1 Xor 0 = 1", "1 Xor 1 = 0"});
-    QTest::newRow("Eqv") << 4
-                         << Lines({"Логическа еквивалентност Eqv", "0 Eqv 0 = 1", "0 Eqv 1 = 0",
-                                   "1 Eqv 0 = 0", "1 Eqv 1 = 1"});
-    QTest::newRow("Imp") << 5
-                         << Lines({"Логическа импликация Imp, където N = Nill", "0 Imp 0 = 1",
-                                   "0 Imp 1 = 1", "1 Imp 0 = 0", "1 Imp 1 = 1", "0 Imp N = 1",
-                                   "1 Imp N = N", "N Imp 0 = N", "N Imp 1 = 1", "N Imp N = N"});
+    const char* const names[] = {"Not", "Or", "And", "Xor", "Eqv", "Imp"};
+    for (int option = 0; option < 6; ++option) QTest::newRow(names[option]) << option;
   }
 
   void truthTable() {
     QFETCH(int, option);
-    QFETCH(QString, table);
     Calculate("12", "10");  // the table does not depend on an earlier calculation
     Choose(option);
     QVERIFY(Control<QRadioButton>(QStringLiteral("Option1(%1)").arg(option)).isChecked());
-    QCOMPARE(Output(), table);
+    QCOMPARE(Output(),
+             QString::fromStdString(kelvaro::TruthTableText(static_cast<std::size_t>(option))));
   }
 
   void choosingAnotherOptionReplacesTheTable() {
