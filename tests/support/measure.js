@@ -19,11 +19,19 @@ const clipped = () => texts().filter(e => e.tagName !== 'TEXTAREA' && e.tagName 
 const small = () => targets().filter(e => rect(e).width < 43.5 || rect(e).height < 43.5).map(name);
 const sideways = () => document.documentElement.scrollWidth - document.documentElement.clientWidth;
 
-// What a user sets to read more easily: WCAG's text spacing, as a style sheet of their own.
+// What a user sets to read more easily: WCAG's text spacing, as a style sheet of their own that
+// an extension puts into the page. The page's security policy would block a <style> of a script's
+// own, as it does not block an extension's, so its rules come through the CSSOM.
 const spaceText = () => {
+  const spacing = new CSSStyleSheet();
+  spacing.replaceSync(`* { line-height: 1.5 !important; letter-spacing: 0.12em !important;
+      word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }`);
+  document.adoptedStyleSheets = [spacing];
   const style = document.createElement('style');
   style.id = 'text-spacing';
-  style.textContent = `* { line-height: 1.5 !important; letter-spacing: 0.12em !important;
-      word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }`;
   document.head.append(style);
+};
+const plainText = () => {
+  document.adoptedStyleSheets = [];
+  document.getElementById('text-spacing').remove();
 };

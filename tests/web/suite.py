@@ -39,6 +39,7 @@ class Suite(Checks):
         super().__init__()
         self.core_text = core_text
         self.axe = axe
+        self.site = site
         self.server = serve(site)
         self.origin = f"http://127.0.0.1:{self.server.server_port}"
         self.driver = chromium("--window-size=800,600")
@@ -49,8 +50,8 @@ class Suite(Checks):
     def cdp(self, command, parameters=None):
         return self.driver.execute_cdp_cmd(command, parameters or {})
 
-    def open(self):
-        self.driver.get(self.origin + "/")
+    def open(self, path="/"):
+        self.driver.get(self.origin + path)
         self.wait(lambda: self.js("return 'ready' in document.documentElement.dataset"))
         # Behind a modal dialog the page leaves the tree; what was found before stays known.
         self.known = {}
@@ -516,7 +517,7 @@ class Suite(Checks):
         # Set or taken away on the stored window itself.
         stored = "const r = document.getElementById('Command1-0').getBoundingClientRect();" \
             "return [r.width, r.height]"
-        self.js("document.getElementById('text-spacing').remove()")
+        self.measure("plainText()")
         self.check("without text spacing the stored window is back",
                    self.wait(lambda: self.js(stored) == [97, 33], 1))
         self.measure("spaceText()")
@@ -647,17 +648,21 @@ class Suite(Checks):
                   or self.open())
         errors = self.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
         self.check(f"the page can be installed as an app ({errors})", errors == [])
-        self.cdp("Network.enable")
-        self.cdp("Network.emulateNetworkConditions", {
-            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        # Offline for real: no server, nothing in the browser's HTTP cache, and an address with a
+        # query, as an app's start may have; the worker alone can answer.
+        port = self.server.server_port
+        self.server.stop()
+        self.cdp("Network.clearBrowserCache")
         try:
-            self.open()
-            self.calculate("5", "3")
-            self.check("offline, a reload works and calculates",
-                       self.output() == core(self.core_text, "report", "5", "3")[0])
+            self.open("/?offline")
+            started = self.js("return 'ready' in document.documentElement.dataset")
+            self.check("offline, a reload starts the page", started)
+            if started:
+                self.calculate("5", "3")
+                self.check("offline, the page calculates",
+                           self.output() == core(self.core_text, "report", "5", "3")[0])
         finally:
-            self.cdp("Network.emulateNetworkConditions", {
-                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            self.server = serve(self.site, port=port)
 
     def requests(self):
         urls = []
