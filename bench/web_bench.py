@@ -1,30 +1,43 @@
-"""What a pupil's first visit to the page costs, beside a floor page: a static page with one
-paragraph in the same font. Prints, for each, the bytes of every file the first visit loads
-(each compressed with gzip -9, as a web server sends them) and the median time from navigation
-to the page being usable (for the page: a click on Изчисли has given the report; for the floor:
-its text is drawn in its font), in headless Chromium on this machine, unthrottled.
+"""What a pupil's first visit to the page costs, beside a floor page: a plain static page with
+a heading, a paragraph, a labelled box and a button. Both are served as a real host serves
+them, compressed (brotli, else gzip) and with caching headers, and visited in turn, so that a
+busy machine weighs on both alike. Prints, for each, the bytes of every file the first visit
+loads, compressed with brotli and with gzip -9, and the median time from navigation to the page
+being usable (for the page: a click on Изчисли has given the report; for the floor: its first
+paint), in headless Chromium on this machine, unthrottled.
 
-Usage: web_bench.py SITE [RUNS]
+Given Lighthouse's command line (lighthouse/cli/index.js from the npm registry), it also prints
+the medians of three Lighthouse runs for each, on mobile and on desktop: the four scores and the
+paint times, and the audits that failed.
+
+Usage: web_bench.py SITE [RUNS [LIGHTHOUSE_CLI]]
 """
 
+import functools
 import gzip
 import json
 import os
 import statistics
+import subprocess
 import sys
 import tempfile
 import urllib.parse
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "support"))
-from chromium import chromium, serve  # noqa: E402
+import brotli
 
-FONT = "fonts/kelvaro-serif.woff2"
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "support"))
+from chromium import Files, chromium, serve  # noqa: E402
+
 FLOOR = """<!doctype html>
-<html lang="bg"><head><meta charset="utf-8"><title>Floor</title>
-<style>@font-face { font-family: "Kelvaro Serif"; src: url("%s") format("woff2"); }
-p { font: 12pt "Kelvaro Serif"; }</style></head>
-<body><p>Представяне на числата в двоична бройна система</p></body></html>
-""" % FONT
+<html lang="bg"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<meta name="description" content="Страница за сравнение">
+<title>Floor</title>
+<link rel="icon" href="data:,"></head>
+<body><main><h1>Kelvaro</h1><p>Представяне на числата в двоична бройна система</p>
+<label for="first">Операнд 1</label> <input id="first"> <button>Изчисли</button></main></body>
+</html>
+"""
 
 # For the page: wait until it is built, press Изчисли, and note when the report is there.
 PAGE_USABLE = """const done = arguments[arguments.length - 1];
@@ -37,18 +50,61 @@ function attempt() {
   setTimeout(attempt, 1);
 }
 attempt();"""
+# For the floor, with no script to wait for: its first paint.
 FLOOR_USABLE = """const done = arguments[arguments.length - 1];
-document.fonts.ready.then(() => done(performance.now()));"""
+new PerformanceObserver((paints) => {
+  for (const paint of paints.getEntries()) {
+    if (paint.name === "first-contentful-paint") done(paint.startTime);
+  }
+}).observe({type: "paint", buffered: true});"""
+
+COMPRESSIONS = {"br": lambda data: brotli.compress(data, quality=11),
+                "gzip": lambda data: gzip.compress(data, 9)}
 
 
-def first_visit(driver, origin, path, folder, usable, extra_files=()):
-    """Loads `path` as a first visit; gives the compressed bytes of what it loaded, by file,
-    and the time in milliseconds until it was usable."""
+@functools.lru_cache(maxsize=None)
+def compressed(path, encoding):
+    with open(path, "rb") as source:
+        return COMPRESSIONS[encoding](source.read())
+
+
+class Host(Files):
+    """As a web server serves a site: compressed as the browser accepts, the page and the
+    service worker checked on every visit, the other files kept for a day."""
+
+    def do_GET(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        if not os.path.isfile(path):
+            self.send_error(404)
+            return
+        accepted = self.headers.get("Accept-Encoding", "")
+        encoding = next((e for e in COMPRESSIONS if e in accepted), None)
+        if encoding:
+            body = compressed(path, encoding)
+        else:
+            with open(path, "rb") as source:
+                body = source.read()
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Cache-Control",
+                         "no-cache" if path.endswith((".html", "sw.js")) else "max-age=86400")
+        self.end_headers()
+        self.wfile.write(body)
+
+
+def first_visit(driver, origin, folder, usable, extra_files=()):
+    """Loads the site as a first visit; gives the names of the files it loaded and the time in
+    milliseconds until it was usable."""
     driver.execute_cdp_cmd("Network.clearBrowserCache", {})
     driver.execute_cdp_cmd("Storage.clearDataForOrigin",
                            {"origin": origin, "storageTypes": "all"})
     driver.get_log("performance")
-    driver.get(origin + path)
+    driver.get(origin + "/")
     milliseconds = driver.execute_async_script(usable)
     files = set(extra_files)
     for entry in driver.get_log("performance"):
@@ -57,13 +113,8 @@ def first_visit(driver, origin, path, folder, usable, extra_files=()):
             url = urllib.parse.urlparse(message["params"]["request"]["url"])
             if url.netloc == urllib.parse.urlparse(origin).netloc:
                 files.add(url.path.lstrip("/") or "index.html")
-    sizes = {}
-    for name in sorted(files):
-        if not os.path.isfile(os.path.join(folder, name)):
-            continue  # a favicon.ico the browser guessed at
-        with open(os.path.join(folder, name), "rb") as source:
-            sizes[name] = len(gzip.compress(source.read(), 9))
-    return sizes, milliseconds
+    # Not a favicon.ico the browser guessed at.
+    return {f for f in files if os.path.isfile(os.path.join(folder, f))}, milliseconds
 
 
 def service_worker_files(site):
@@ -74,40 +125,90 @@ def service_worker_files(site):
     return [name.removeprefix("./") or "index.html" for name in listed] + ["sw.js"]
 
 
+CATEGORIES = ["performance", "accessibility", "best-practices", "seo"]
+METRICS = {"first-contentful-paint": "FCP", "largest-contentful-paint": "LCP",
+           "speed-index": "Speed Index", "total-blocking-time": "TBT"}
+LIGHTHOUSE_RUNS = 3
+
+
+def lighthouse(cli, url, form_factor):
+    """One Lighthouse run in Debian's Chromium: the scores, the metrics in milliseconds and the
+    audits that failed."""
+    done = subprocess.run(
+        ["node", cli, url, "--output=json", "--output-path=stdout", "--quiet",
+         f"--only-categories={','.join(CATEGORIES)}",
+         "--chrome-flags=--headless=new --no-sandbox --disable-gpu",
+         *(["--preset=desktop"] if form_factor == "desktop" else [])],
+        env={**os.environ, "CHROME_PATH": "/usr/bin/chromium"},
+        capture_output=True, text=True, check=True)
+    report = json.loads(done.stdout)
+    figures = {c: report["categories"][c]["score"] * 100 for c in CATEGORIES}
+    figures.update({name: report["audits"][audit]["numericValue"]
+                    for audit, name in METRICS.items()})
+    failed = {reference["id"] for c in CATEGORIES[1:]
+              for reference in report["categories"][c]["auditRefs"]
+              if report["audits"][reference["id"]]["score"] == 0}
+    return figures, failed
+
+
 def main():
     site = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
+    lighthouse_cli = sys.argv[3] if len(sys.argv) > 3 else None
     floor = tempfile.mkdtemp()
-    os.makedirs(os.path.join(floor, "fonts"))
     with open(os.path.join(floor, "index.html"), "w", encoding="utf-8") as page:
         page.write(FLOOR)
-    with open(os.path.join(site, FONT), "rb") as source, \
-            open(os.path.join(floor, FONT), "wb") as copy:
-        copy.write(source.read())
 
-    servers = {"page": (serve(site), site, PAGE_USABLE, service_worker_files(site)),
-               "floor": (serve(floor), floor, FLOOR_USABLE, ())}
+    sites = {"page": (serve(site, Host), site, PAGE_USABLE, service_worker_files(site)),
+             "floor": (serve(floor, Host), floor, FLOOR_USABLE, ())}
+    origins = {name: f"http://127.0.0.1:{server.server_port}/"
+               for name, (server, *_) in sites.items()}
+    files = {name: set() for name in sites}
+    times = {name: [] for name in sites}
     driver = chromium()
     try:
-        results = {}
-        for name, (server, folder, usable, extra) in servers.items():
-            origin = f"http://127.0.0.1:{server.server_port}"
-            times = []
-            for _ in range(runs):
-                sizes, milliseconds = first_visit(driver, origin, "/", folder, usable, extra)
-                times.append(milliseconds)
-            results[name] = (sizes, statistics.median(times))
+        for _ in range(runs):
+            for name, (_, folder, usable, extra) in sites.items():
+                loaded, milliseconds = first_visit(driver, origins[name].rstrip("/"), folder,
+                                                   usable, extra)
+                files[name] |= loaded
+                times[name].append(milliseconds)
     finally:
         driver.quit()
 
-    for name, (sizes, milliseconds) in results.items():
-        print(f"{name}: {sum(sizes.values()) / 1000:.1f} KB compressed, usable after "
-              f"{milliseconds:.1f} ms (median of {runs})")
+    totals = {}
+    for name, (_, folder, *_) in sites.items():
+        sizes = {}
+        for file in sorted(files[name]):
+            path = os.path.join(folder, file)
+            sizes[file] = {encoding: len(compressed(path, encoding)) for encoding in COMPRESSIONS}
+        totals[name] = {e: sum(s[e] for s in sizes.values()) for e in COMPRESSIONS}
+        print(f"{name}: {totals[name]['br'] / 1000:.1f} KB with brotli, "
+              f"{totals[name]['gzip'] / 1000:.1f} KB with gzip; usable after "
+              f"{statistics.median(times[name]):.1f} ms (median of {runs})")
         for file, size in sizes.items():
-            print(f"  {size / 1000:7.1f} KB  {file}")
-    page, floor_ = results["page"], results["floor"]
-    print(f"page / floor: {sum(page[0].values()) / sum(floor_[0].values()):.2f} x the bytes, "
-          f"{page[1] / floor_[1]:.2f} x the time")
+            print(f"  {size['br'] / 1000:7.1f} KB  {size['gzip'] / 1000:7.1f} KB  {file}")
+    print(f"page / floor: {totals['page']['br'] / totals['floor']['br']:.2f} x the bytes "
+          f"with brotli, {statistics.median(times['page']) / statistics.median(times['floor']):.2f}"
+          " x the time")
+
+    if not lighthouse_cli:
+        return
+    header = " ".join(f"{c:>14}" for c in CATEGORIES) + " ".join(f"{m:>12}" for m in
+                                                                   METRICS.values())
+    print(f"\nLighthouse, medians of {LIGHTHOUSE_RUNS} runs (times in ms)")
+    print(f"{'':16}{header}")
+    results = {(name, form): [] for form in ["mobile", "desktop"] for name in sites}
+    for _ in range(LIGHTHOUSE_RUNS):
+        for (name, form), found in results.items():
+            found.append(lighthouse(lighthouse_cli, origins[name], form))
+    for (name, form), found in results.items():
+        medians = {key: statistics.median(f[key] for f, _ in found) for key in found[0][0]}
+        failed = sorted(set().union(*(audits for _, audits in found)))
+        print(f"{name + ', ' + form:16}"
+              + " ".join(f"{medians[c]:14.0f}" for c in CATEGORIES)
+              + " ".join(f"{medians[m]:12.0f}" for m in METRICS.values())
+              + (f"  failed: {', '.join(failed)}" if failed else ""))
 
 
 if __name__ == "__main__":

@@ -56,7 +56,7 @@ void AppendBinaryTail(OperationResult result, std::string& report) {
   report.append(kLineBreak).append(kLineBreak);
 }
 
-void Calculate(TextBox& firstBox, TextBox& secondBox, TextBox& outputBox, Operands& operands) {
+void Calculate(TextBox& firstBox, TextBox& secondBox, TextTarget& outputBox, Operands& operands) {
   FillIfEmpty(firstBox);
   FillIfEmpty(secondBox);
   ReadOperands(firstBox.Text(), secondBox.Text(), operands);

@@ -14,7 +14,7 @@ namespace kelvaro {
 
 // Fills an empty operand box with "0", reads both operands into `operands` and replaces the
 // output box's text with the report.
-void Calculate(TextBox& firstBox, TextBox& secondBox, TextBox& outputBox, Operands& operands);
+void Calculate(TextBox& firstBox, TextBox& secondBox, TextTarget& outputBox, Operands& operands);
 
 // Replaces `report` with the header line and the two operands in base 2.
 void ShowBinaryForms(const Operands& operands, std::string& report);

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <system_error>
 #if !defined(__cpp_lib_to_chars)
-#include <locale>
-#include <sstream>
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <string>
 #endif
 
 #include "runtime/overflow_error.h"
@@ -47,14 +49,15 @@ double ReadDecimal(std::string_view number, bool& outOfRange) {
   outOfRange = result.ec == std::errc::result_out_of_range;
   return outOfRange ? 0.0 : value;
 #else
-  // LLVM's libc++ before version 20 has no from_chars for double. A stream in the classic
-  // locale reads the same form with the C library's correctly rounded conversion, whatever
-  // the machine's locale; it flags subnormal results too, and keeps their value.
-  std::istringstream stream{std::string(number)};
-  stream.imbue(std::locale::classic());
-  double value = 0.0;
-  stream >> value;
-  outOfRange = stream.fail();
+  // LLVM's libc++ before version 20 has no from_chars for double. The C library's strtod
+  // rounds as correctly; in the C locale its decimal point is a full stop whatever the
+  // machine's locale. It reports a result too large or too small with ERANGE and keeps a
+  // subnormal's value. A stream would do the same at the cost of iostream in the page.
+  static const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
+  const std::string terminated(number);
+  errno = 0;
+  const double value = strtod_l(terminated.c_str(), nullptr, classic);
+  outOfRange = errno == ERANGE;
   return std::isfinite(value) ? value : 0.0;
 #endif
 }

@@ -1,19 +1,31 @@
-// What an operand box may hold: one line of at most a few characters. The same rule in every
-// front end, on UTF-8 texts, with characters counted as the user sees them one by one (a
-// character outside the basic plane, such as an emoji, is one).
+// What an operand box may hold: one line of at most a few characters, counted as the user sees
+// them (extended grapheme clusters: a family emoji, a flag, e with a combining accent, a Hangul
+// syllable typed as jamo are one each). The same rule in every front end, on UTF-8 texts; where
+// characters begin and end comes from the front end, whose Unicode tables know it.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvaro {
 
-// The number of characters (code points) of a UTF-8 text.
-std::size_t CharacterCount(std::string_view text);
+class CharacterBreaks {
+ public:
+  virtual ~CharacterBreaks() = default;
+  // The byte offsets at which the characters of the UTF-8 `text` end, ascending; the last is
+  // text.size(). None for an empty text.
+  virtual std::vector<std::size_t> Ends(std::string_view text) const = 0;
+};
 
-// What of `text` goes into a box with room for `room` more characters: the text up to its first
-// line break, as one-line fields take it, and no more than `room` characters of that.
-std::string FittingText(std::string_view text, std::size_t room);
+// The number of characters of a UTF-8 text.
+std::size_t CharacterCount(std::string_view text, const CharacterBreaks& breaks);
+
+// What of `inserted` goes between `before` and `after` in a box of at most `limit` characters
+// (0: no limit): the text up to its first mandatory line break (CR, LF, NEL, VT, FF, U+2028,
+// U+2029), cut after the last whole character that leaves the box within its limit.
+std::string FittingText(std::string_view before, std::string_view inserted, std::string_view after,
+                        std::size_t limit, const CharacterBreaks& breaks);
 
 }  // namespace kelvaro

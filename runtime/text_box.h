@@ -6,11 +6,17 @@
 
 namespace kelvaro {
 
-class TextBox {
+// A box the calculation writes: the output box.
+class TextTarget {
  public:
-  virtual ~TextBox() = default;
-  virtual std::string Text() const = 0;
+  virtual ~TextTarget() = default;
   virtual void SetText(const std::string& text) = 0;
+};
+
+// A box it reads and writes: an operand box.
+class TextBox : public TextTarget {
+ public:
+  virtual std::string Text() const = 0;
 };
 
 }  // namespace kelvaro

@@ -19,14 +19,14 @@ WEB_PACKAGES=(cmake ninja-build emscripten fonts-liberation2 python3-fonttools p
 # To build and run every test: all of the above; clang with its sanitizer and fuzzer runtime
 # and LLVM's C++ library; the test and benchmark libraries; an X server, Weston and the tools
 # that drive the real window, AT-SPI among them; the package and Windows binary checkers; and
-# Chromium and WebKit with their drivers for the page.
+# Chromium, WebKit with their drivers and Firefox for the page.
 TEST_PACKAGES=("${PACKAGE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WEB_PACKAGES[@]}" clang
   libclang-rt-14-dev
   libc++-14-dev libc++abi-14-dev libgtest-dev libbenchmark-dev
   x11-utils weston python3-pyatspi at-spi2-core dbus
   pkg-config libxcb1-dev libxcb-damage0-dev
   desktop-file-utils appstream lintian devscripts man-db icoutils procps
-  chromium chromium-driver webkit2gtk-driver python3-selenium)
+  chromium chromium-driver webkit2gtk-driver python3-selenium firefox-esr)
 
 # Installs those of the given packages that are missing, as root or through sudo.
 ensure_packages() {
@@ -77,14 +77,23 @@ build_and_test() {
   ctest --preset "$preset" --parallel "$(nproc)" | filter_ctest
 }
 
-# axe-core, which audits the page's accessibility, from the npm registry into build/npm.
-AXE_VERSION=4.10.3
-ensure_axe() {
+# What the page's tests take from the npm registry, pinned: axe-core, which audits the page's
+# accessibility, and puppeteer-core, which drives Firefox through WebDriver BiDi (24.43.1 is the
+# newest that runs on Debian 12's node).
+TEST_NPM_PACKAGES=(axe-core@4.10.3 puppeteer-core@24.43.1)
+
+# Installs the given name@version packages into the folder PREFIX/node_modules unless each is
+# there in its version. All at once: npm removes from the folder what it is not asked for.
+ensure_npm_packages() {
+  local prefix=$1 package stale=0
+  shift
   command -v npm >/dev/null || ensure_packages npm
-  [ -f build/npm/node_modules/axe-core/axe.min.js ] &&
-    grep -q "\"version\": \"$AXE_VERSION\"" build/npm/node_modules/axe-core/package.json &&
-    return 0
-  quietly npm install --no-save --no-package-lock --prefix build/npm "axe-core@$AXE_VERSION"
+  for package in "$@"; do
+    grep -qs "\"version\": \"${package##*@}\"" "$prefix/node_modules/${package%@*}/package.json" ||
+      stale=1
+  done
+  ((stale)) || return 0
+  quietly npm install --no-save --no-package-lock --prefix "$prefix" "$@"
 }
 
 # The date of the changelog's newest entry in seconds since 1970: the epoch of a release and of

@@ -6,15 +6,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "calc/report.h"
 #include "runtime/operand_text.h"
 #include "runtime/overflow_error.h"
-#include "window/form.h"
-#include "window/overflow_message.h"
-#include "window/truth_tables.h"
+#include "tables/form.h"
+#include "tables/overflow_message.h"
+#include "tables/truth_tables.h"
 
 namespace kelvaro {
 namespace {
@@ -32,7 +33,7 @@ void Style(val& element, const char* property, const std::string& value) {
   element["style"].call<void>("setProperty", val(property), val(value));
 }
 
-std::string Pixels(int twips) { return std::to_string(twips / kTwipsPerPixel) + "px"; }
+std::string CssPixels(int twips) { return std::to_string(Pixels(twips)) + "px"; }
 
 std::string Css(const Rgb& rgb) {
   return "rgb(" + std::to_string(rgb.red) + "," + std::to_string(rgb.green) + "," +
@@ -43,50 +44,88 @@ std::string Id(std::string_view name, int index) {
   return std::string(name) + "-" + std::to_string(index);
 }
 
+// The stored place, which only the stored window's layout uses (kelvaro.css); a narrow or touch
+// screen lays the same controls out in their reading order.
 void Place(val& element, const ControlDefinition& control) {
-  Style(element, "left", Pixels(control.left));
-  Style(element, "top", Pixels(control.top));
-  Style(element, "width", Pixels(control.width));
-  Style(element, "height", Pixels(control.height));
+  Style(element, "--left", CssPixels(control.left));
+  Style(element, "--top", CssPixels(control.top));
+  Style(element, "--width", CssPixels(control.width));
+  Style(element, "--height", CssPixels(control.height));
   if (control.background) Style(element, "background-color", Css(*control.background));
   if (control.traits.centred) Style(element, "text-align", "center");
 }
 
-// A box the calculation reads or writes. A text area gives its lines with line feeds alone; the
-// program's line break is carriage return and line feed.
+// User-perceived characters, by the browser's Unicode tables. A browser without Intl.Segmenter
+// (Firefox before 125) counts code points, as the page did before.
+class SegmenterBreaks : public CharacterBreaks {
+ public:
+  std::vector<std::size_t> Ends(std::string_view text) const override {
+    static const val segmenter = val::global("Intl")["Segmenter"].isUndefined()
+                                     ? val::undefined()
+                                     : val::global("Intl")["Segmenter"].new_();
+    const val string(std::string{text});
+    const bool graphemes = !segmenter.isUndefined();
+    const val pieces = val::global("Array").call<val>(
+        "from", graphemes ? segmenter.call<val>("segment", string) : string);
+    const auto count = pieces["length"].as<std::size_t>();
+    std::vector<std::size_t> ends;
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      bytes += (graphemes ? pieces[i]["segment"] : pieces[i]).as<std::string>().size();
+      ends.push_back(bytes);
+    }
+    return ends;
+  }
+};
+
+std::string Fitting(std::string_view before, std::string_view inserted, std::string_view after,
+                    std::size_t limit) {
+  return FittingText(before, inserted, after, limit, SegmenterBreaks());
+}
+
+// An operand box the calculation reads and writes.
 class ElementBox : public TextBox {
  public:
-  ElementBox(val element, bool lines) : element_(std::move(element)), lines_(lines) {}
+  explicit ElementBox(val element) : element_(std::move(element)) {}
 
-  std::string Text() const override {
-    std::string text = element_["value"].as<std::string>();
-    if (!lines_) return text;
-    std::string withBreaks;
-    for (const char c : text) {
-      if (c == '\n') withBreaks += '\r';
-      withBreaks += c;
-    }
-    return withBreaks;
-  }
+  std::string Text() const override { return element_["value"].as<std::string>(); }
   void SetText(const std::string& text) override { element_.set("value", text); }
 
  private:
   val element_;
-  bool lines_;
 };
 
-// The window's controls by array and index, as the stored definition names them.
+// The output box, which the calculation only writes.
+class OutputArea : public TextTarget {
+ public:
+  explicit OutputArea(val element) : element_(std::move(element)) {}
+
+  void SetText(const std::string& text) override {
+    element_.set("value", text);
+    // A new text is read from its start: Tab into the box finds the caret there, at the top.
+    element_.call<void>("setSelectionRange", 0, 0);
+    element_.set("scrollTop", 0);
+  }
+
+ private:
+  val element_;
+};
+
+// The window's controls that the handlers read, by array and index as the stored definition
+// names them.
 struct Page {
   std::array<val, 2> Text2 = {val::null(), val::null()};
-  val Text1 = val::null();
-  val Command1 = val::null();
+  std::array<std::size_t, 2> limits = {};  // Text2's, in characters; 0: no limit
+  std::array<val, 1> Text1 = {val::null()};
   std::array<val, 6> Option1 = {val::null(), val::null(), val::null(),
                                 val::null(), val::null(), val::null()};
-  std::array<int, 2> limits = {};
   val alert = val::null();
   val alertText = val::null();
   val alertButton = val::null();
   val focusBeforeAlert = val::null();
+  // An operand box's text and selection when an input method began to compose in it.
+  std::string composingBefore;
+  std::string composingAfter;
   Operands operands;
 };
 
@@ -105,18 +144,38 @@ void TellOverflow(const OverflowError& error) {
   page.alertButton.call<void>("focus");
 }
 
-// Back to the control that had the focus, whichever way the message was closed.
-void OnAlertClose(val) {
+// The focus goes back to the control that had it in the same task as the close, so that what
+// is typed next goes there.
+void CloseAlert() {
   Page& page = ThePage();
-  if (!page.focusBeforeAlert.isNull()) page.focusBeforeAlert.call<void>("focus");
+  page.alert.call<void>("close");
+  val focus = page.focusBeforeAlert;
+  page.focusBeforeAlert = val::null();
+  if (!focus.isNull()) focus.call<void>("focus");
+}
+
+// The button and Escape close the message at once, not through the dialog's later close event.
+void OnAlertDismiss(val event) {
+  event.call<void>("preventDefault");
+  CloseAlert();
+}
+
+// A click or tap anywhere else on the message or behind it leaves the focus on its button.
+void OnAlertPointer(val event) {
+  if (!event["target"].equals(ThePage().alertButton)) event.call<void>("preventDefault");
+}
+
+// Whichever other way the message was closed (a script's close()), the focus goes back too.
+void OnAlertClose(val) {
+  if (!ThePage().focusBeforeAlert.isNull()) CloseAlert();
 }
 
 void Command1_Click(std::int16_t Index) {
   if (Index != 0) return;
   Page& page = ThePage();
-  ElementBox first(page.Text2[0], false);
-  ElementBox second(page.Text2[1], false);
-  ElementBox output(page.Text1, true);
+  ElementBox first(page.Text2[0]);
+  ElementBox second(page.Text2[1]);
+  OutputArea output(page.Text1[0]);
   try {
     Calculate(first, second, output, page.operands);
   } catch (const OverflowError& error) {
@@ -125,7 +184,7 @@ void Command1_Click(std::int16_t Index) {
 }
 
 void Option1_Click(std::int16_t Index) {
-  ElementBox(ThePage().Text1, true).SetText(TruthTableText(static_cast<std::size_t>(Index)));
+  OutputArea(ThePage().Text1[0]).SetText(TruthTableText(static_cast<std::size_t>(Index)));
 }
 
 int IndexOf(const val& event) {
@@ -138,17 +197,29 @@ void OnCommand1(val event) {
   if (!AlertOpen()) Command1_Click(static_cast<std::int16_t>(IndexOf(event)));
 }
 
+// Tab enters the options at `entry`, the chosen one: the others are left out of the tab order,
+// as the arrow keys move among them.
+void EnterOptionsAt(const val& entry) {
+  for (val& option : ThePage().Option1)
+    option.set("tabIndex", option.strictlyEquals(entry) ? 0 : -1);
+}
+
+// A click, or an arrow key, that chooses an option: the browser sends one click for each.
 void OnOption1(val event) {
-  if (!AlertOpen() && event["currentTarget"]["checked"].as<bool>()) {
+  val option = event["currentTarget"];
+  if (!AlertOpen() && option["checked"].as<bool>()) {
+    EnterOptionsAt(option);
     Option1_Click(static_cast<std::int16_t>(IndexOf(event)));
   }
 }
 
-std::size_t SelectedLength(const val& box) {
-  const auto start = box["selectionStart"].as<std::size_t>();
-  const auto end = box["selectionEnd"].as<std::size_t>();
-  // The selection counts UTF-16 units; the characters in it are what is replaced.
-  return CharacterCount(box["value"].call<val>("slice", start, end).as<std::string>());
+// The box's text before and after its selection (which counts UTF-16 units, as JavaScript does).
+std::string Before(const val& box) {
+  return box["value"].call<val>("slice", 0, box["selectionStart"]).as<std::string>();
+}
+
+std::string After(const val& box) {
+  return box["value"].call<val>("slice", box["selectionEnd"]).as<std::string>();
 }
 
 // Typing, pasting and dropping put in only what fits, through the browser's own editing, so
@@ -161,12 +232,16 @@ void OnOperandBeforeInput(val event) {
     if (transfer.isNull() || transfer.isUndefined()) return;
     data = transfer.call<val>("getData", val("text/plain"));
   }
-  if (type.rfind("insert", 0) != 0 || type == "insertCompositionText") return;
+  // A composition is cut when it ends (OnOperandCompositionEnd).
+  if (type.rfind("insert", 0) != 0 || type == "insertCompositionText" ||
+      type == "insertFromComposition") {
+    return;
+  }
   val box = event["currentTarget"];
   const std::string inserted = data.as<std::string>();
-  const std::size_t limit = static_cast<std::size_t>(ThePage().limits[IndexOf(event)]);
-  const std::size_t kept = CharacterCount(box["value"].as<std::string>()) - SelectedLength(box);
-  const std::string fitting = FittingText(inserted, limit > kept ? limit - kept : 0);
+  const std::string fitting =
+      Fitting(Before(box), inserted, After(box),
+              ThePage().limits.at(static_cast<std::size_t>(IndexOf(event))));
   if (fitting == inserted) return;
   event.call<void>("preventDefault");
   if (!fitting.empty()) {
@@ -177,13 +252,44 @@ void OnOperandBeforeInput(val event) {
   }
 }
 
-// What came in some other way (an input method, an assistive tool) is cut to what fits.
+// What came in some other way (an assistive tool) is cut to what fits. An input method's text
+// is left alone while it is composed.
 void OnOperandInput(val event) {
+  if (event["isComposing"].as<bool>()) return;
   val box = event["currentTarget"];
   const std::string text = box["value"].as<std::string>();
   const std::string fitting =
-      FittingText(text, static_cast<std::size_t>(ThePage().limits[IndexOf(event)]));
+      Fitting({}, text, {}, ThePage().limits.at(static_cast<std::size_t>(IndexOf(event))));
   if (fitting != text) box.set("value", fitting);
+}
+
+void OnOperandCompositionStart(val event) {
+  const val box = event["currentTarget"];
+  ThePage().composingBefore = Before(box);
+  ThePage().composingAfter = After(box);
+}
+
+// A composed text that does not fit is taken back and only what fits is put in its place, as one
+// edit, so that Undo takes back the cut composition as it does a cut paste.
+void OnOperandCompositionEnd(val event) {
+  val box = event["currentTarget"];
+  const Page& page = ThePage();
+  const std::string text = box["value"].as<std::string>();
+  const std::string& before = page.composingBefore;
+  const std::string& after = page.composingAfter;
+  if (text.size() < before.size() + after.size()) return;
+  const std::string composed =
+      text.substr(before.size(), text.size() - before.size() - after.size());
+  const std::string fitting =
+      Fitting(before, composed, after, page.limits.at(static_cast<std::size_t>(IndexOf(event))));
+  if (fitting == composed) return;
+  Document().call<bool>("execCommand", val("undo"), val(false), val::null());
+  if (box["value"].as<std::string>() != before + after) box.set("value", before + after);
+  const val start = val(before)["length"];
+  box.call<void>("setSelectionRange", start, start);
+  if (!fitting.empty()) {
+    Document().call<bool>("execCommand", val("insertText"), val(false), val(fitting));
+  }
 }
 
 // A drop only ever copies, so the page or program it came from keeps its text.
@@ -194,6 +300,19 @@ void OnOperandDrag(val event) {
 
 void Listen(val& element, const char* type, const char* handler) {
   element.call<void>("addEventListener", val(type), val::module_property(handler));
+}
+
+// Files the element of a control that the handlers read under its name and index.
+void File(Page& page, const ControlDefinition& control, const val& element) {
+  const auto index = static_cast<std::size_t>(control.index);
+  if (control.name == "Text2") {
+    page.Text2.at(index) = element;
+    page.limits.at(index) = static_cast<std::size_t>(control.traits.maxLength);
+  } else if (control.name == "Text1") {
+    page.Text1.at(index) = element;
+  } else if (control.name == "Option1") {
+    page.Option1.at(index) = element;
+  }
 }
 
 val CreateControl(const ControlDefinition& control, Page& page) {
@@ -211,7 +330,6 @@ val CreateControl(const ControlDefinition& control, Page& page) {
         element = Create("textarea");
         element.set("readOnly", true);
         element.set("value", text);
-        page.Text1 = element;
       } else {
         element = Create("input");
         element.set("type", "text");
@@ -220,10 +338,10 @@ val CreateControl(const ControlDefinition& control, Page& page) {
         element.set("spellcheck", false);
         Listen(element, "beforeinput", "OnOperandBeforeInput");
         Listen(element, "input", "OnOperandInput");
+        Listen(element, "compositionstart", "OnOperandCompositionStart");
+        Listen(element, "compositionend", "OnOperandCompositionEnd");
         Listen(element, "dragenter", "OnOperandDrag");
         Listen(element, "dragover", "OnOperandDrag");
-        page.Text2.at(static_cast<std::size_t>(control.index)) = element;
-        page.limits.at(static_cast<std::size_t>(control.index)) = traits.maxLength;
       }
       break;
     case ControlKind::CommandButton:
@@ -231,7 +349,6 @@ val CreateControl(const ControlDefinition& control, Page& page) {
       element.set("type", "button");
       element.set("textContent", text);
       Listen(element, "click", "OnCommand1");
-      page.Command1 = element;
       break;
     case ControlKind::Frame: {
       element = Create("fieldset");
@@ -248,12 +365,12 @@ val CreateControl(const ControlDefinition& control, Page& page) {
       option.set("id", Id(control.name, control.index));
       option["dataset"].set("index", std::to_string(control.index));
       Listen(option, "click", "OnOption1");
-      Listen(option, "change", "OnOption1");
       element.call<void>("append", option, val(text));
-      page.Option1.at(static_cast<std::size_t>(control.index)) = option;
+      File(page, control, option);
       return element;
     }
   }
+  File(page, control, element);
   element.set("id", Id(control.name, control.index));
   element["dataset"].set("index", std::to_string(control.index));
   if (!traits.accessibleName.empty()) {
@@ -267,21 +384,18 @@ val CreateControl(const ControlDefinition& control, Page& page) {
 // controls by their tab index; the options in the order of their indexes, as they are shown.
 double ReadingPlace(const ControlDefinition& control, std::span<const ControlDefinition> all) {
   if (control.traits.heading) return -1;
-  if (const auto& buddy = control.traits.buddy) {
-    for (const ControlDefinition& named : all) {
-      if (named.name == buddy->name && named.index == buddy->index) return named.tabIndex - 0.5;
-    }
-  }
+  if (const auto& buddy = control.traits.buddy) return Find(all, *buddy).tabIndex - 0.5;
   if (control.traits.container) return 100 + control.index;
   return control.tabIndex;
 }
 
 val FindBuilt(const std::vector<std::pair<const ControlDefinition*, val>>& built,
               const ControlRef& ref) {
+  const ControlDefinition& control = Find(kControls, ref);
   for (const auto& [definition, element] : built) {
-    if (definition->name == ref.name && definition->index == ref.index) return element;
+    if (definition == &control) return element;
   }
-  return val::null();
+  throw std::logic_error("the page holds a control before its frame: " + std::string(ref.name));
 }
 
 void BuildAlert(val& root, Page& page) {
@@ -303,6 +417,9 @@ void BuildAlert(val& root, Page& page) {
   alert.call<void>("append", title, message, form);
   root.call<void>("append", alert);
   Listen(alert, "close", "OnAlertClose");
+  Listen(alert, "cancel", "OnAlertDismiss");
+  Listen(alert, "mousedown", "OnAlertPointer");
+  Listen(button, "click", "OnAlertDismiss");
   page.alert = alert;
   page.alertText = message;
   page.alertButton = button;
@@ -312,8 +429,8 @@ void BuildAlert(val& root, Page& page) {
 void BuildWindow(val root) {
   Page& page = ThePage();
   Document().set("title", std::string(kWindow.caption));
-  Style(root, "width", Pixels(kWindow.clientWidth));
-  Style(root, "height", Pixels(kWindow.clientHeight));
+  Style(root, "--width", CssPixels(kWindow.clientWidth));
+  Style(root, "--height", CssPixels(kWindow.clientHeight));
   Style(root, "background-color", Css(kWindow.background));
   std::string families;
   for (const std::string_view family : kWindow.fontFamilies) {
@@ -337,6 +454,13 @@ void BuildWindow(val root) {
     built.emplace_back(control, element);
   }
   BuildAlert(root, page);
+  // Until one is chosen, Tab enters the options at the first of them in the focus order.
+  for (const ControlDefinition* control : FocusOrder(kControls)) {
+    if (control->kind == ControlKind::OptionButton) {
+      EnterOptionsAt(page.Option1.at(static_cast<std::size_t>(control->index)));
+      break;
+    }
+  }
   page.Text2[0].call<void>("focus");
 }
 
@@ -350,5 +474,9 @@ EMSCRIPTEN_BINDINGS(kelvaro) {
   emscripten::function("OnOperandBeforeInput", &kelvaro::OnOperandBeforeInput);
   emscripten::function("OnOperandInput", &kelvaro::OnOperandInput);
   emscripten::function("OnOperandDrag", &kelvaro::OnOperandDrag);
+  emscripten::function("OnOperandCompositionStart", &kelvaro::OnOperandCompositionStart);
+  emscripten::function("OnOperandCompositionEnd", &kelvaro::OnOperandCompositionEnd);
   emscripten::function("OnAlertClose", &kelvaro::OnAlertClose);
+  emscripten::function("OnAlertDismiss", &kelvaro::OnAlertDismiss);
+  emscripten::function("OnAlertPointer", &kelvaro::OnAlertPointer);
 }

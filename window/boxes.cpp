@@ -6,10 +6,6 @@ std::string LineEditBox::Text() const { return edit_.text().toStdString(); }
 
 void LineEditBox::SetText(const std::string& text) { edit_.setText(QString::fromStdString(text)); }
 
-std::string OutputBox::Text() const {
-  return edit_.toPlainText().replace(u'\n', QStringLiteral("\r\n")).toStdString();
-}
-
 void OutputBox::SetText(const std::string& text) {
   edit_.setPlainText(QString::fromStdString(text));
 }

@@ -1,6 +1,5 @@
-// The window's Qt boxes behind the TextBox face the calculation writes through. Texts cross as
-// UTF-8; the output box gives its text with carriage return plus line feed, the program's line
-// break, where Qt keeps line feeds (it takes either).
+// The window's Qt boxes behind the faces the calculation reads and writes through. Texts cross as
+// UTF-8; the output box takes the program's line break, carriage return plus line feed.
 #pragma once
 
 #include <QLineEdit>
@@ -20,10 +19,9 @@ class LineEditBox : public TextBox {
   QLineEdit& edit_;
 };
 
-class OutputBox : public TextBox {
+class OutputBox : public TextTarget {
  public:
   explicit OutputBox(QPlainTextEdit& edit) : edit_(edit) {}
-  std::string Text() const override;
   void SetText(const std::string& text) override;
 
  private:

@@ -10,7 +10,6 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -62,8 +61,6 @@ class CommandButton : public QPushButton {
   }
 };
 
-int Pixels(int twips) { return twips / kTwipsPerPixel; }
-
 QColor ToColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 void Fill(QWidget& widget, const Rgb& rgb) {
@@ -110,8 +107,7 @@ QWidget* CreateControl(const ControlDefinition& definition, QWidget& parent) {
         edit->SetFirstText(text);
         return edit;
       }
-      const int limit = traits.maxLength > 0 ? traits.maxLength : std::numeric_limits<int>::max();
-      auto* edit = new OperandEdit(limit, &parent);
+      auto* edit = new OperandEdit(static_cast<std::size_t>(traits.maxLength), &parent);
       edit->setGeometry(geometry);
       edit->setText(text);
       if (traits.centred) edit->setAlignment(Qt::AlignCenter);
@@ -158,60 +154,66 @@ void DressWindow(QWidget& window, const WindowDefinition& definition) {
   window.setFont(font);
 }
 
-// The controls as the builder makes them, before they go into their typed arrays.
-struct Built {
-  const ControlDefinition* definition;
-  QWidget* widget;
+// The widgets made so far, one for each control of the table in its order.
+class Built {
+ public:
+  explicit Built(std::span<const ControlDefinition> controls) : controls_(controls) {}
+
+  void Add(QWidget* widget) { widgets_.push_back(widget); }
+
+  QWidget& operator[](const ControlDefinition& control) const {
+    const auto at = static_cast<std::size_t>(&control - controls_.data());
+    if (at >= widgets_.size()) {
+      throw std::logic_error("the table holds a control before its frame: " +
+                             std::string(control.name));
+    }
+    return *widgets_[at];
+  }
+  QWidget& operator[](const ControlRef& ref) const { return (*this)[Find(controls_, ref)]; }
+
+  std::span<const ControlDefinition> controls() const { return controls_; }
+
+ private:
+  std::span<const ControlDefinition> controls_;
+  std::vector<QWidget*> widgets_;
 };
 
-QWidget& Find(const std::vector<Built>& built, const ControlRef& ref) {
-  for (const Built& control : built) {
-    if (control.definition->name == ref.name && control.definition->index == ref.index) {
-      return *control.widget;
-    }
-  }
-  throw std::logic_error("the table names a control it does not hold: " + std::string(ref.name));
-}
-
 // A label names the control it is the buddy of, for screen readers and mnemonics.
-void LinkBuddies(const std::vector<Built>& built) {
-  for (const Built& control : built) {
-    const std::optional<ControlRef>& buddy = control.definition->traits.buddy;
-    if (!buddy) continue;
-    QWidget& named = Find(built, *buddy);
-    static_cast<QLabel*>(control.widget)->setBuddy(&named);
-    named.setAccessibleName(ToQString(control.definition->text));
+void LinkBuddies(const Built& built) {
+  for (const ControlDefinition& control : built.controls()) {
+    if (!control.traits.buddy) continue;
+    QWidget& named = built[*control.traits.buddy];
+    static_cast<QLabel&>(built[control]).setBuddy(&named);
+    named.setAccessibleName(ToQString(control.text));
   }
 }
 
-void OrderTabs(std::vector<Built> built) {
-  std::erase_if(
-      built, [](const Built& control) { return !(control.widget->focusPolicy() & Qt::TabFocus); });
-  std::ranges::sort(built, {}, [](const Built& control) { return control.definition->tabIndex; });
-  for (std::size_t i = 1; i < built.size(); ++i) {
-    QWidget::setTabOrder(built[i - 1].widget, built[i].widget);
+void OrderTabs(const Built& built) {
+  const std::vector<const ControlDefinition*> order = FocusOrder(built.controls());
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(&built[*order[i - 1]], &built[*order[i]]);
   }
 }
 
 template <typename T, std::size_t N>
-void Put(std::array<T*, N>& array, const Built& control) {
-  array.at(static_cast<std::size_t>(control.definition->index)) = qobject_cast<T*>(control.widget);
+void Put(std::array<T*, N>& array, const ControlDefinition& control, QWidget& widget) {
+  array.at(static_cast<std::size_t>(control.index)) = qobject_cast<T*>(&widget);
 }
 
-void Place(Controls& controls, const Built& control) {
-  const std::string_view name = control.definition->name;
+void Place(Controls& controls, const ControlDefinition& control, QWidget& widget) {
+  const std::string_view name = control.name;
   if (name == "Frame1") {
-    controls.Frame1 = qobject_cast<QGroupBox*>(control.widget);
+    controls.Frame1 = qobject_cast<QGroupBox*>(&widget);
   } else if (name == "Label1") {
-    Put(controls.Label1, control);
+    Put(controls.Label1, control, widget);
   } else if (name == "Text1") {
-    Put(controls.Text1, control);
+    Put(controls.Text1, control, widget);
   } else if (name == "Text2") {
-    Put(controls.Text2, control);
+    Put(controls.Text2, control, widget);
   } else if (name == "Command1") {
-    Put(controls.Command1, control);
+    Put(controls.Command1, control, widget);
   } else if (name == "Option1") {
-    Put(controls.Option1, control);
+    Put(controls.Option1, control, widget);
   } else {
     throw std::logic_error("a control of no array: " + std::string(name));
   }
@@ -229,22 +231,22 @@ Controls BuildForm(QWidget& window, const WindowDefinition& definition,
   // Before any control exists: Qt keeps the first interface it makes for a widget.
   InstallAccessibleRoles();
   DressWindow(window, definition);
-  std::vector<Built> built;
+  Built built(controls);
   for (const ControlDefinition& control : controls) {
-    QWidget& parent = control.traits.container ? Find(built, *control.traits.container) : window;
+    QWidget& parent = control.traits.container ? built[*control.traits.container] : window;
     QWidget* widget = CreateControl(control, parent);
     widget->setObjectName(ToQString(control.name) + u'(' + QString::number(control.index) + u')');
     if (control.background) Fill(*widget, *control.background);
     if (!control.traits.accessibleName.empty()) {
       widget->setAccessibleName(ToQString(control.traits.accessibleName));
     }
-    built.push_back({&control, widget});
+    built.Add(widget);
   }
   LinkBuddies(built);
   OrderTabs(built);
 
   Controls typed;
-  for (const Built& control : built) Place(typed, control);
+  for (const ControlDefinition& control : controls) Place(typed, control, built[control]);
   if (!typed.Frame1 || !Whole(typed.Label1) || !Whole(typed.Text1) || !Whole(typed.Text2) ||
       !Whole(typed.Command1) || !Whole(typed.Option1)) {
     throw std::logic_error("the table lacks a control or holds one of the wrong kind");

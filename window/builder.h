@@ -8,8 +8,8 @@
 #include <array>
 #include <span>
 
+#include "tables/form.h"
 #include "window/edits.h"
-#include "window/form.h"
 
 namespace kelvaro {
 

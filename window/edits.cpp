@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QValidator>
 #include <algorithm>
@@ -13,57 +14,89 @@
 namespace kelvaro {
 namespace {
 
-std::size_t Characters(const QString& text) { return CharacterCount(text.toStdString()); }
+// The characters as the user sees them, by Qt's Unicode tables.
+class GraphemeBreaks : public CharacterBreaks {
+ public:
+  std::vector<std::size_t> Ends(std::string_view text) const override {
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, string);
+    std::vector<std::size_t> ends;
+    std::size_t bytes = 0;
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
+      bytes += static_cast<std::size_t>(string.sliced(start, end - start).toUtf8().size());
+      ends.push_back(bytes);
+      start = end;
+    }
+    return ends;
+  }
+};
+
+QString Fitting(const QString& before, const QString& inserted, const QString& after,
+                std::size_t limit) {
+  return QString::fromStdString(FittingText(before.toStdString(), inserted.toStdString(),
+                                            after.toStdString(), limit, GraphemeBreaks()));
+}
 
 // The last word on what a box holds, for any edit that did not come in through InsertFitting:
 // what the edit put before the cursor keeps only what fits beside the text after it, by the
 // same rule as InsertFitting.
 class CharacterLimit : public QValidator {
  public:
-  CharacterLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+  CharacterLimit(std::size_t limit, QObject* parent) : QValidator(parent), limit_(limit) {}
 
   State validate(QString& input, int& position) const override {
     position = std::clamp(position, 0, static_cast<int>(input.size()));
     const QString tail = input.mid(position);
-    const auto kept = static_cast<int>(Characters(tail));
-    const auto room = static_cast<std::size_t>(std::max(0, limit_ - kept));
-    const QString head =
-        QString::fromStdString(FittingText(input.left(position).toStdString(), room));
+    const QString head = kelvaro::Fitting({}, input.left(position), tail, limit_);
     input = head + tail;
     position = static_cast<int>(head.size());
     return Acceptable;
   }
 
  private:
-  int limit_;
+  std::size_t limit_;
 };
+
+// The Paste of a line edit's context menu: by the name newer Qt gives it, else by the shortcut
+// its text shows, as every Qt writes it after a tab.
+QAction* PasteAction(const QMenu& menu) {
+  if (auto* named = menu.findChild<QAction*>(QStringLiteral("edit-paste"))) return named;
+  const QString shortcut =
+      u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction* action : menu.actions()) {
+    if (action->text().endsWith(shortcut)) return action;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
-OperandEdit::OperandEdit(int limit, QWidget* parent) : QLineEdit(parent), limit_(limit) {
+OperandEdit::OperandEdit(std::size_t limit, QWidget* parent) : QLineEdit(parent), limit_(limit) {
   setValidator(new CharacterLimit(limit, this));
 }
 
-QString OperandEdit::Fitting(const QString& text) const {
-  const std::size_t kept = Characters(this->text()) - Characters(selectedText());
-  const std::size_t room = kept < static_cast<std::size_t>(limit_) ? limit_ - kept : 0;
-  return QString::fromStdString(FittingText(text.toStdString(), room));
+QString OperandEdit::Fitting(const QString& inserted) const {
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
+  return kelvaro::Fitting(text().left(start), inserted, text().mid(end), limit_);
 }
 
 void OperandEdit::InsertFitting(const QString& inserted) {
   const QString fitting = Fitting(inserted);
   if (fitting.isEmpty() && !hasSelectedText()) return;
-  // Qt's line edit begins a new undo step when the cursor moves, so that Undo takes back this
-  // edit alone, as it does a paste.
-  const auto startUndoStep = [this] {
-    if (text().isEmpty() || hasSelectedText()) return;
-    const int at = cursorPosition();
-    setCursorPosition(at > 0 ? at - 1 : at + 1);
-    setCursorPosition(at);
-  };
-  startUndoStep();
+  StartUndoStep();
   insert(fitting);
-  startUndoStep();
+  StartUndoStep();
+}
+
+// Qt's line edit begins a new undo step when the cursor moves, so that Undo takes back the edit
+// that follows alone, as it does a paste.
+void OperandEdit::StartUndoStep() {
+  if (text().isEmpty() || hasSelectedText()) return;
+  const int at = cursorPosition();
+  setCursorPosition(at > 0 ? at - 1 : at + 1);
+  setCursorPosition(at);
 }
 
 void OperandEdit::Paste(QClipboard::Mode mode) {
@@ -101,9 +134,12 @@ void OperandEdit::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(event);
     return;
   }
+  // A cut composition is an edit of its own, which Undo takes back as it does a cut paste.
   QInputMethodEvent fitted(event->preeditString(), event->attributes());
   fitted.setCommitString(fitting, event->replacementStart(), event->replacementLength());
+  StartUndoStep();
   QLineEdit::inputMethodEvent(&fitted);
+  StartUndoStep();
   event->accept();
 }
 
@@ -121,11 +157,11 @@ void OperandEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void OperandEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
-  // The menu's Paste is the one action connected to the line edit's own paste.
-  for (QAction* action : menu->actions()) {
-    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
-      connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-    }
+  // The menu's Paste pastes what fits instead of the line edit's own paste, however Qt connected
+  // that.
+  if (QAction* paste = PasteAction(*menu)) {
+    disconnect(paste, nullptr, this, nullptr);
+    connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());

@@ -14,7 +14,8 @@ class OperandEdit : public QLineEdit {
   Q_OBJECT
 
  public:
-  OperandEdit(int limit, QWidget* parent);
+  // A box of `limit` characters (0: no limit).
+  OperandEdit(std::size_t limit, QWidget* parent);
 
   // Replaces the selection, or inserts at the cursor, with what of `inserted` fits: the text up to
   // its first line break, as one-line fields take it, and no more characters than the limit
@@ -31,10 +32,11 @@ class OperandEdit : public QLineEdit {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  QString Fitting(const QString& text) const;
+  QString Fitting(const QString& inserted) const;
   void Paste(QClipboard::Mode mode);
+  void StartUndoStep();
 
-  int limit_;
+  std::size_t limit_;
 };
 
 class OutputEdit : public QPlainTextEdit {

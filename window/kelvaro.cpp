@@ -6,11 +6,11 @@
 
 #include "calc/report.h"
 #include "runtime/overflow_error.h"
+#include "tables/overflow_message.h"
+#include "tables/truth_tables.h"
 #include "window/boxes.h"
 #include "window/destroy_watch.h"
-#include "window/overflow_message.h"
 #include "window/to_qstring.h"
-#include "window/truth_tables.h"
 
 namespace kelvaro {
 

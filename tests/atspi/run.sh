@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the AT-SPI suite against the real program, in a D-Bus session and AT-SPI bus of its own,
 # on an X server (Xvfb) or under a headless Weston as a native Wayland client.
-# Usage: run.sh PROGRAM x11|wayland [SCREENSHOT]
+# Usage: run.sh PROGRAM CORE_TEXT x11|wayland [SCREENSHOT]
 set -euo pipefail
 program=$(realpath "$1")
-display=$2
-screenshot=${3:-}
+core_text=$(realpath "$2")
+display=$3
+screenshot=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 # A runtime folder of its own, so that suites running side by side do not meet: the session
@@ -68,4 +69,4 @@ case $display in
     ;;
 esac
 
-/usr/bin/python3 "$here/suite.py" "$program" "$display" "$screenshot"
+/usr/bin/python3 "$here/suite.py" "$program" "$core_text" "$display" "$screenshot"

@@ -2,7 +2,7 @@
 is found by its role and name, operated through its actions and editable text, and read through
 its Text interface; focus and checked events are listened for.
 
-Usage: suite.py PROGRAM x11|wayland [SCREENSHOT]
+Usage: suite.py PROGRAM CORE_TEXT x11|wayland [SCREENSHOT]
 """
 
 import os
@@ -14,42 +14,11 @@ import pyatspi
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from checks import Checks  # noqa: E402
+from checks import Checks, core, wait_until  # noqa: E402
 
 CAPTION_START = "kelvaro.example.org "
-HEADER = "Представяне на числата в двоична бройна система: "
-REPORT_12_10 = "\n".join([
-    HEADER,
-    "12 = 1100",
-    "10 = 1010",
-    " Not 12 = -13 (<= 0) = -1101",
-    "",
-    "12 Or 10 = 14 = 1110",
-    "",
-    "12 And 10 = 8 = 1000",
-    "",
-    "12 Xor 10 = 6 = 110",
-    "",
-    "12 Eqv 10 = -7 (<= 0) = -111",
-    "",
-    "12 Imp 10 = -5 (<= 0) = -101",
-    "",
-    "",
-])
-TABLES = {
-    "Not - Отрицание": ["Логическо отрицание Not", "Not 0 = 1", "Not 1 = 0"],
-    "Or - Или": ["Побитова сума Или", "0 Or 0 = 0", "0 Or 1 = 1", "1 Or 0 = 1", "1 Or 1 = 1"],
-    "And - И": ["Логическо произведение И", "0 And 0 = 0", "0 And 1 = 0", "1 And 0 = 0",
-                "1 And 1 = 1"],
-    "Xor - Неравнозначност": ["Логическа неравнозначност", "0 Xor 0 = 0", "0 Xor 1 = 1",
-                              "1 Xor 0 = 1", "1 Xor 1 = 0"],
-    "Eqv - Еквивалентност": ["Логическа еквивалентност Eqv", "0 Eqv 0 = 1", "0 Eqv 1 = 0",
-                             "1 Eqv 0 = 0", "1 Eqv 1 = 1"],
-    "Imp - Импликация": ["Логическа импликация Imp, където N = Nill", "0 Imp 0 = 1",
-                         "0 Imp 1 = 1", "1 Imp 0 = 0", "1 Imp 1 = 1", "0 Imp N = 1",
-                         "1 Imp N = N", "N Imp 0 = N", "N Imp 1 = 1", "N Imp N = N"],
-}
-OPTIONS = list(TABLES)
+OPTIONS = ["Not - Отрицание", "Or - Или", "And - И", "Xor - Неравнозначност",
+           "Eqv - Еквивалентност", "Imp - Импликация"]
 
 
 class Events:
@@ -82,22 +51,15 @@ def pump(seconds=0.0):
 
 
 def wait_for(condition, timeout=10.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        pump()
-        try:
-            value = condition()
-        except Exception:  # the tree may be changing under us
-            value = None
-        if value:
-            return value
-        time.sleep(0.05)
-    return None
+    # The tree may be changing under us.
+    return wait_until(condition, timeout, ignored=Exception, before=pump)
 
 
 class Suite(Checks):
-    def __init__(self, program, display):
+    def __init__(self, program, core_text, display):
         super().__init__()
+        self.report_12_10 = core(core_text, "report", "12", "10")[0]
+        self.core_text = core_text
         self.display = display
         self.skipped = 0
         self.events = Events()
@@ -197,7 +159,7 @@ class Suite(Checks):
         self.act(button, "Press")
         output = self.find(frame, pyatspi.ROLE_TEXT, "Резултат")
         self.check("the report for 12 and 10",
-                   wait_for(lambda: self.text(output) == REPORT_12_10))
+                   wait_for(lambda: self.text(output) == self.report_12_10))
 
     def empty_boxes(self):
         frame = self.frame
@@ -211,13 +173,13 @@ class Suite(Checks):
     def truth_tables(self):
         frame = self.frame
         output = self.find(frame, pyatspi.ROLE_TEXT, "Резултат")
-        for name, lines in TABLES.items():
+        for index, name in enumerate(OPTIONS):
             option = self.find(frame, pyatspi.ROLE_RADIO_BUTTON, name)
             self.events.clear()
             self.act(option, "Toggle")
             self.check(f"choosing {name} says it is checked",
                        wait_for(lambda: ("checked", "radio button", name) in self.events.seen))
-            table = "\n".join(lines + [""])
+            table = core(self.core_text, "table", str(index))[0]
             self.check(f"choosing {name} shows its table",
                        wait_for(lambda: self.text(output) == table))
 
@@ -234,11 +196,10 @@ class Suite(Checks):
         message = " ".join(
             label.name for label in pyatspi.findAllDescendants(
                 alert, lambda a: a.getRole() == pyatspi.ROLE_LABEL))
-        self.check(f"the alert names the value and the width in Bulgarian ({message})",
-                   "При Not 40000 числото -40001 не се побира в 16-битово цяло число" in message)
+        partial, expected = core(self.core_text, "report", "4e4", "3")
+        self.check(f"the alert says the core's message ({message})", expected in message)
         output = self.find(frame, pyatspi.ROLE_TEXT, "Резултат")
-        self.check("the report stops at the failing step",
-                   self.text(output) == "\n".join([HEADER, "40000 = 1001110001000000", "3 = 11", ""]))
+        self.check("the report stops at the failing step", self.text(output) == partial)
         button = self.find(alert, pyatspi.ROLE_PUSH_BUTTON)
         self.check(f"the alert's button is in Bulgarian ({button.name if button else None})",
                    button and button.name and button.name != "OK")
@@ -248,7 +209,7 @@ class Suite(Checks):
         self.find(frame, pyatspi.ROLE_TEXT, "Операнд 2").queryEditableText().setTextContents("10")
         self.act(self.find(frame, pyatspi.ROLE_PUSH_BUTTON, "Изчисли"), "Press")
         self.check("the program goes on after an overflow",
-                   wait_for(lambda: self.text(output) == REPORT_12_10))
+                   wait_for(lambda: self.text(output) == self.report_12_10))
 
     def showing_alerts(self):
         return pyatspi.findAllDescendants(
@@ -339,9 +300,9 @@ class Suite(Checks):
 
 
 def main():
-    program, display = sys.argv[1], sys.argv[2]
-    screenshot = sys.argv[3] if len(sys.argv) > 3 else ""
-    suite = Suite(program, display)
+    program, core_text, display = sys.argv[1:4]
+    screenshot = sys.argv[4] if len(sys.argv) > 4 else ""
+    suite = Suite(program, core_text, display)
     try:
         suite.tree()
         suite.calculation()

@@ -4,41 +4,61 @@
 
 #include <string>
 
+#include "tests/support/code_point_breaks.h"
+
 namespace kelvaro {
 namespace {
 
 struct FittingCase {
   std::string name;
-  std::string text;
-  std::size_t room;
+  std::size_t limit;
+  std::string before;
+  std::string inserted;
+  std::string after;
   std::string fitting;
 };
 
 class FittingTextTest : public testing::TestWithParam<FittingCase> {};
 
 TEST_P(FittingTextTest, KeepsOneLineOfWholeCharacters) {
-  EXPECT_EQ(FittingText(GetParam().text, GetParam().room), GetParam().fitting);
+  const FittingCase& c = GetParam();
+  EXPECT_EQ(FittingText(c.before, c.inserted, c.after, c.limit, CodePointBreaks()), c.fitting);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FittingTextTest,
-                         testing::Values(FittingCase{"123456_in_4", "123456", 4, "1234"},
-                                         FittingCase{"12_in_4", "12", 4, "12"},
-                                         FittingCase{"12_in_0", "12", 0, ""},
-                                         FittingCase{"12_CR_LF_34", "12\r\n34", 4, "12"},
-                                         FittingCase{"1_LF_2", "1\n2", 4, "1"},
-                                         FittingCase{"CR_5", "\r5", 4, ""},
-                                         FittingCase{"7_line_separator_8", "7\u20288", 4, "7"},
-                                         FittingCase{"7_paragraph_separator_8", "7\u20298", 4, "7"},
-                                         FittingCase{"Cyrillic_in_2", "пет", 2, "пе"},
-                                         FittingCase{"five_smileys_in_4", "😀😀😀😀😀", 4, "😀😀😀😀"},
-                                         FittingCase{"1234_smiley_in_4", "1234😀", 4, "1234"},
-                                         FittingCase{"123_smiley_5_in_4", "123😀5", 4, "123😀"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FittingTextTest,
+    testing::Values(FittingCase{"123456", 4, "", "123456", "", "1234"},
+                    FittingCase{"12", 4, "", "12", "", "12"},
+                    FittingCase{"12_into_full", 4, "12", "34", "56", ""},
+                    FittingCase{"between_1_and_5", 4, "1", "234", "5", "23"},
+                    FittingCase{"12_CR_LF_34", 4, "", "12\r\n34", "", "12"},
+                    FittingCase{"1_LF_2", 4, "", "1\n2", "", "1"},
+                    FittingCase{"CR_5", 4, "", "\r5", "", ""},
+                    FittingCase{"12_VT_3", 4, "", "12\v3", "", "12"},
+                    FittingCase{"12_FF_3", 4, "", "12\f3", "", "12"},
+                    FittingCase{"12_NEL_3", 4, "", "12\u00853", "", "12"},
+                    FittingCase{"7_line_separator_8", 4, "", "7\u20288", "", "7"},
+                    FittingCase{"7_paragraph_separator_8", 4, "", "7\u20298", "", "7"},
+                    FittingCase{"tab_kept", 4, "", "1\t2", "", "1\t2"},
+                    FittingCase{"Cyrillic", 4, "пет", "ри", "", "р"},
+                    FittingCase{"five_smileys", 4, "", "😀😀😀😀😀", "", "😀😀😀😀"},
+                    FittingCase{"123_smiley_5", 4, "", "123😀5", "", "123😀"},
+                    // A joining mark belongs to the character before it, even a full box's last.
+                    FittingCase{"joiner_after_full", 4, "1234", "+", "", "+"},
+                    FittingCase{"joined_character_whole", 4, "12", "3+4+5", "", "3+4+"},
+                    FittingCase{"joiner_before_the_tail", 4, "123", "+", "4", "+"},
+                    // What stays of the box counts against the limit; a selection is replaced.
+                    FittingCase{"two_of_four", 4, "12", "345", "", "34"},
+                    FittingCase{"full_one_selected", 4, "1", "56", "34", "5"},
+                    FittingCase{"Cyrillic_and_smiley", 4, "п😀", "1234", "", "12"},
+                    FittingCase{"over_the_limit", 2, "1234", "5", "", ""},
+                    FittingCase{"no_limit", 0, "1234", "5678\n9", "", "5678"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(CharacterCountTest, CountsCharactersNotBytes) {
-  EXPECT_EQ(CharacterCount(""), 0u);
-  EXPECT_EQ(CharacterCount("4e4"), 3u);
-  EXPECT_EQ(CharacterCount("пет😀"), 4u);
+  EXPECT_EQ(CharacterCount("", CodePointBreaks()), 0u);
+  EXPECT_EQ(CharacterCount("4e4", CodePointBreaks()), 3u);
+  EXPECT_EQ(CharacterCount("пет😀", CodePointBreaks()), 4u);
 }
 
 }  // namespace

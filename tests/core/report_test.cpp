@@ -2,24 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "runtime/overflow_error.h"
+#include "tests/support/lines.h"
 #include "tests/support/string_box.h"
 
 namespace kelvaro {
 namespace {
 
 const std::string kHeader = "Представяне на числата в двоична бройна система: ";
-
-// Each line followed by a line break.
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
-  return text;
-}
 
 struct Outcome {
   std::string first;
@@ -92,6 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "12 Or 10 = 14 = 1110", "", "12 And 10 = 8 = 1000", "", "12 Xor 10 = 6 = 110",
                    "", "12 Eqv 10 = -7 (<= 0) = -111", "", "12 Imp 10 = -5 (<= 0) = -101", ""})},
         ReportCase{"MinusFiveAndMinusThree", "-5", "-3", CalculateWith("5", "3").output},
+        ReportCase{"FourteenDigitsAndOne", "9999", "1",
+                   Lines({kHeader, "9999 = 10011100001111", "1 = 1",
+                          " Not 9999 = -10000 (<= 0) = -10011100010000", "",
+                          "9999 Or 1 = 9999 = 10011100001111", "", "9999 And 1 = 1 = 1", "",
+                          "9999 Xor 1 = 9998 = 10011100001110", "",
+                          "9999 Eqv 1 = -9999 (<= 0) = -10011100001111", "",
+                          "9999 Imp 1 = -9999 (<= 0) = -10011100001111", ""})},
         ReportCase{
             "HalvesAndFractions", "2.5", "0.3",
             Lines({kHeader, "2.5 = 10", "0 = 0", " Not 2.5 = -3 (<= 0) = -11", "",

@@ -8,11 +8,7 @@ start_xvfb
 "$program" &
 program_pid=$!
 trap 'kill "$program_pid" "$XVFB_PID" 2>/dev/null || true' EXIT
-if timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" >/dev/null; then
-  echo "the installed program shows its window"
-  echo "1 passed, 0 failed"
-else
-  echo "FAILED: the installed program showed no window"
-  echo "0 passed, 1 failed"
-  exit 1
-fi
+source "$(dirname "$0")/../support/check.sh"
+shows_window() { timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" >/dev/null; }
+check "the installed program shows its window within 20 s" shows_window
+summary

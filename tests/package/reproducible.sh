@@ -13,11 +13,6 @@ for build in first second/deeper; do
 done
 first=$(ls "$work"/first/kelvaro_*.deb)
 second=$(ls "$work"/second/deeper/kelvaro_*.deb)
-if cmp "$first" "$second"; then
-  echo "ok: two builds give the same package ($(sha256sum <"$first" | cut -c1-16))"
-  echo "1 passed, 0 failed"
-else
-  echo "FAILED: two builds of the same sources differ"
-  echo "0 passed, 1 failed"
-  exit 1
-fi
+source "$source/tests/support/check.sh"
+check "two builds of the same sources give the same package" cmp "$first" "$second"
+summary

@@ -1,5 +1,6 @@
 # Sourced by the shell tests: check DESCRIPTION COMMAND... counts a check that passes and names
-# one that fails; summary prints the count as test runners do and fails if any check did.
+# one that fails; fail DESCRIPTION names a failure that nothing after it can go on from, and
+# ends; summary prints the count as test runners do and fails if any check did.
 passed=0
 failed=0
 
@@ -12,6 +13,12 @@ check() {
     echo "FAILED: $what"
     failed=$((failed + 1))
   fi
+}
+
+fail() {
+  echo "FAILED: $1"
+  failed=$((failed + 1))
+  summary || exit 1
 }
 
 summary() {

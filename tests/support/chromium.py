@@ -4,6 +4,7 @@ the page needs, and headless Chromium on a fresh profile, logging what it reques
 import functools
 import http.server
 import os
+import socket
 import tempfile
 import threading
 
@@ -20,10 +21,30 @@ class Files(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def serve(folder):
-    """Serves `folder` on a free port of 127.0.0.1 until the process ends."""
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                             functools.partial(Files, directory=folder))
+class Server(http.server.ThreadingHTTPServer):
+    def __init__(self, *args):
+        self.connections = []
+        super().__init__(*args)
+
+    def get_request(self):
+        connection, address = super().get_request()
+        self.connections.append(connection)
+        return connection, address
+
+    def stop(self):
+        """Stops serving, also on the connections a browser opened ahead of its requests."""
+        self.shutdown()
+        for connection in self.connections:
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass  # already closed
+        self.server_close()
+
+
+def serve(folder, handler=Files, port=0):
+    """Serves `folder` on 127.0.0.1, on `port` or else a free one, until stopped."""
+    server = Server(("127.0.0.1", port), functools.partial(handler, directory=folder))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "calc/report.h"
+#include "tables/overflow_message.h"
+#include "tables/truth_tables.h"
 #include "tests/support/string_box.h"
-#include "window/overflow_message.h"
-#include "window/truth_tables.h"
 
 int main(int argc, char* argv[]) {
   using namespace kelvaro;

@@ -2,32 +2,36 @@
 accessibility tree by its role and name, as a screen reader finds it, and used through real
 clicks, keys and taps. Reports and truth tables are compared with the desktop core's own text.
 
-Usage: suite.py SITE CORE_TEXT AXE_JS [SCREENSHOT]
+Usage: suite.py SITE CORE_TEXT AXE_JS [SCREENSHOT PHONE_SCREENSHOT]
 """
 
 import json
 import os
-import subprocess
 import sys
-import time
 
 from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from checks import Checks  # noqa: E402
+from checks import Checks, core, wait_until  # noqa: E402
 from chromium import chromium, serve  # noqa: E402
+
+CHARACTERS = os.path.join(os.path.dirname(__file__), "..", "support", "characters.json")
+# Measures of the page, shared with the other browsers' suites.
+with open(os.path.join(os.path.dirname(__file__), "..", "support", "measure.js"),
+          encoding="utf-8") as measures:
+    MEASURE = measures.read() + "\n"
+PHONE = {"width": 360, "height": 640, "deviceScaleFactor": 3, "mobile": True}
+DESKTOP = {"width": 1024, "height": 768, "deviceScaleFactor": 1, "mobile": False}
+# 400 % zoom on a 1280-pixel screen, and 200 %.
+ZOOMED = {"width": 320, "height": 256, "deviceScaleFactor": 4, "mobile": False}
+HALF_ZOOMED = {"width": 640, "height": 400, "deviceScaleFactor": 2, "mobile": False}
 
 CAPTION = "kelvaro.example.org Логически функции и побитови операции"
 OPTIONS = ["Not - Отрицание", "Or - Или", "And - И", "Xor - Неравнозначност",
            "Eqv - Еквивалентност", "Imp - Импликация"]
-
-
-def core(core_text, *arguments):
-    """The desktop core's text, with line feeds as a text area gives them, and its message."""
-    done = subprocess.run([core_text, *arguments], capture_output=True, text=True, check=False)
-    return done.stdout.replace("\r\n", "\n"), done.stderr
 
 
 class Suite(Checks):
@@ -35,6 +39,7 @@ class Suite(Checks):
         super().__init__()
         self.core_text = core_text
         self.axe = axe
+        self.site = site
         self.server = serve(site)
         self.origin = f"http://127.0.0.1:{self.server.server_port}"
         self.driver = chromium("--window-size=800,600")
@@ -45,23 +50,15 @@ class Suite(Checks):
     def cdp(self, command, parameters=None):
         return self.driver.execute_cdp_cmd(command, parameters or {})
 
-    def open(self):
-        self.driver.get(self.origin + "/")
+    def open(self, path="/"):
+        self.driver.get(self.origin + path)
         self.wait(lambda: self.js("return 'ready' in document.documentElement.dataset"))
         # Behind a modal dialog the page leaves the tree; what was found before stays known.
         self.known = {}
 
-    def wait(self, condition, timeout=10):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            try:
-                value = condition()
-            except WebDriverException:
-                value = None
-            if value:
-                return value
-            time.sleep(0.05)
-        return None
+    @staticmethod
+    def wait(condition, timeout=10):
+        return wait_until(condition, timeout, ignored=WebDriverException)
 
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)
@@ -115,6 +112,36 @@ class Suite(Checks):
     def alert(self):
         return self.js("return document.querySelector('dialog[open]')")
 
+    def overflow_message(self):
+        self.calculate("4e4", "3")
+        return self.wait(self.alert)
+
+    def close_message(self):
+        self.js("document.querySelector('dialog[open] button')?.click()")
+
+    def screen(self, metrics, touch):
+        """Another screen, without a reload, as a resize or a rotation comes."""
+        self.cdp("Emulation.setDeviceMetricsOverride", metrics)
+        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": touch})
+
+    def measure(self, expression, *arguments):
+        return self.js(MEASURE + "return " + expression, *arguments)
+
+    def centre(self, element):
+        self.js("arguments[0].scrollIntoView({block: 'center'})", element)
+        r = self.js("return arguments[0].getBoundingClientRect().toJSON()", element)
+        return r, r["x"] + r["width"] / 2, r["y"] + r["height"] / 2
+
+    def tap(self, x, y):
+        for kind in ["touchStart", "touchEnd"]:
+            points = [{"x": x, "y": y}] if kind == "touchStart" else []
+            self.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def click_at(self, x, y):
+        for kind in ["mousePressed", "mouseReleased"]:
+            self.cdp("Input.dispatchMouseEvent",
+                     {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+
     def active_id(self):
         return self.js("return document.activeElement.id")
 
@@ -153,12 +180,25 @@ class Suite(Checks):
                    [self.box(n).get_property("value") for n in ["Операнд 1", "Операнд 2"]]
                    == ["0", "0"] and self.output() == core(self.core_text, "report", "0", "0")[0])
 
+    def count_output_writes(self):
+        """From now on, window.writes counts how often the page sets the output box's text."""
+        self.js("""const box = arguments[0];
+            const own = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value");
+            window.writes = 0;
+            Object.defineProperty(box, "value", {configurable: true,
+                get() { return own.get.call(this); },
+                set(text) { window.writes++; own.set.call(this, text); }});""",
+                self.box("Резултат"))
+
     def truth_tables(self):
         self.calculate("12", "10")
+        self.count_output_writes()
         for index, name in enumerate(OPTIONS):
+            self.js("window.writes = 0")
             self.control("radio", name).click()
             expected, _ = core(self.core_text, "table", str(index))
-            self.check(f"choosing {name} shows the core's table", self.output() == expected)
+            self.check(f"choosing {name} shows the core's table, written once",
+                       self.output() == expected and self.js("return window.writes") == 1)
         self.control("button", "Изчисли").click()
         self.control("radio", OPTIONS[5]).click()  # the chosen one, clicked again
         self.check("clicking the chosen option shows its table again",
@@ -211,15 +251,24 @@ class Suite(Checks):
         for key in [Keys.TAB, Keys.TAB]:
             self.driver.switch_to.active_element.send_keys(key)
             ids.append(self.active_id())
+        # Or has the lowest tab index of the options, Not the lowest index.
         expected = [self.control("button", "Изчисли").get_attribute("id"),
                     self.box("Операнд 2").get_attribute("id"),
                     self.box("Резултат").get_attribute("id"),
-                    self.control("radio", OPTIONS[0]).get_attribute("id")]
-        self.check(f"the tab order is the stored one ({ids})", ids == expected)
+                    self.control("radio", OPTIONS[1]).get_attribute("id")]
+        self.check(f"Tab follows the tab indices and enters the options at Or ({ids})",
+                   ids == expected)
+        self.count_output_writes()
         self.driver.switch_to.active_element.send_keys(Keys.DOWN)
-        self.check("the arrow keys choose among the options and show the table",
-                   self.control("radio", OPTIONS[1]).is_selected()
-                   and self.output() == core(self.core_text, "table", "1")[0])
+        self.check("the arrow keys choose among the options and show the table, written once",
+                   self.control("radio", OPTIONS[2]).is_selected()
+                   and self.output() == core(self.core_text, "table", "2")[0]
+                   and self.js("return window.writes") == 1)
+        self.box("Операнд 2").click()
+        for key in [Keys.TAB, Keys.TAB]:
+            self.driver.switch_to.active_element.send_keys(key)
+        self.check("Tab enters the options at the chosen one",
+                   self.active_id() == self.control("radio", OPTIONS[2]).get_attribute("id"))
         self.control("button", "Изчисли").send_keys(Keys.ENTER)
         self.check("Enter on Изчисли calculates",
                    self.output() == core(self.core_text, "report", "12", "10")[0])
@@ -247,6 +296,286 @@ class Suite(Checks):
         self.cdp("Input.insertText", {"text": "123456"})  # as an input method commits text
         self.check(f"an input method's text is cut too ({box.get_property('value')!r})",
                    box.get_property("value") == "1234")
+
+    def characters(self):
+        """The one table of characters both front ends keep whole, put in every way that does
+        not go key by key."""
+        with open(CHARACTERS, encoding="utf-8") as source:
+            cases = json.load(source)["cases"]
+        box = self.box("Операнд 1")
+        for case in cases:
+            for way in ["pasted", "committed by an input method", "composed"]:
+                self.type_into("Операнд 1", case["before"])
+                text = case["inserted"]
+                if way == "pasted":
+                    self.js("return navigator.clipboard.writeText(arguments[0])", text)
+                    box.send_keys(Keys.CONTROL, "v")
+                elif way == "composed":
+                    end = len(text.encode("utf-16-le")) // 2
+                    self.cdp("Input.imeSetComposition",
+                             {"text": text, "selectionStart": end, "selectionEnd": end})
+                    self.cdp("Input.insertText", {"text": text})
+                else:
+                    self.cdp("Input.insertText", {"text": text})
+                self.check(f"{case['what']}, {way}: {case['before'] + text!r} keeps "
+                           f"{case['kept']!r} ({box.get_property('value')!r})",
+                           self.wait(lambda: box.get_property("value") == case["kept"], 2))
+
+    def without_segmenter(self):
+        """A browser without Intl.Segmenter (Firefox before 125) still keeps the limit, by code
+        points."""
+        script = self.cdp("Page.addScriptToEvaluateOnNewDocument",
+                          {"source": "delete Intl.Segmenter"})["identifier"]
+        try:
+            self.open()
+            box = self.box("Операнд 1")
+            for typed, kept in [("123456", "1234"), ("12😀45", "12😀4")]:
+                self.type_into("Операнд 1", typed)
+                self.check(f"without Intl.Segmenter {typed!r} keeps {kept!r} "
+                           f"({box.get_property('value')!r})", box.get_property("value") == kept)
+        finally:
+            self.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+            self.open()
+
+    def typing_over(self):
+        box = self.box("Операнд 1")
+        for what, selection, typed, kept in [("all of a full box", (0, 4), "5", "5"),
+                                             ("two of a full box's characters", (1, 3), "98",
+                                              "1984")]:
+            self.type_into("Операнд 1", "1234")
+            self.js("arguments[0].setSelectionRange(...arguments[1])", box, selection)
+            box.send_keys(typed)
+            self.check(f"typed over {what}, {typed!r} goes in ({box.get_property('value')!r})",
+                       box.get_property("value") == kept)
+        self.type_into("Операнд 1", "12")
+        self.cdp("Input.imeSetComposition", {"text": "345", "selectionStart": 3, "selectionEnd": 3})
+        self.cdp("Input.insertText", {"text": "345"})
+        self.check(f"a composition is cut ({box.get_property('value')!r})",
+                   box.get_property("value") == "1234")
+        box.send_keys(Keys.CONTROL, "z")
+        self.check(f"Undo takes back the cut composition ({box.get_property('value')!r})",
+                   self.wait(lambda: box.get_property("value") == "12", 2))
+
+    def output_caret(self):
+        """Tab into the output box: its text is read from the start, wherever it came from."""
+        for what, show in [("a report", lambda: self.calculate("12", "10")),
+                           ("a table", lambda: self.control("radio", OPTIONS[5]).click())]:
+            show()
+            self.box("Операнд 2").click()
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+            state = self.js("const e = document.activeElement;"
+                            "return [e.id, e.selectionStart, e.selectionEnd, e.scrollTop]")
+            self.check(f"after {what}, Tab puts the caret at the start of the output box, at its "
+                       f"top ({state})", state == ["Text1-0", 0, 0, 0])
+
+    def message_focus(self):
+        for how, close in [("its button", "d.querySelector('button').click()"),
+                           ("Escape", "d.dispatchEvent(new Event('cancel', {cancelable: true}))")]:
+            self.overflow_message()
+            state = self.js("const d = document.querySelector('dialog[open]');" + close +
+                            "; return [d.open, document.activeElement.id]")
+            self.check(f"closed by {how}, the focus is on Изчисли in the same task ({state})",
+                       state == [False, "Command1-0"])
+        for what, metrics, touch, press in [("a click", DESKTOP, False, self.click_at),
+                                            ("a tap", PHONE, True, self.tap)]:
+            self.screen(metrics, touch)
+            self.open()
+            self.overflow_message()
+            for where in ["#Label1-0", "fieldset > label", "#Text1-0", "dialog[open] p"]:
+                element = self.driver.find_element(By.CSS_SELECTOR, where)
+                _, x, y = self.centre(element)
+                press(x, y)
+                focused = self.js("return document.activeElement"
+                                  " === document.querySelector('dialog[open] button')")
+                self.check(f"{what} on {where} behind the open message keeps the focus on its "
+                           "button", focused)
+            self.close_message()
+        self.screen(DESKTOP, False)
+
+    def reading_order(self):
+        """Both layouts: the stored reading order, each caption above its box, centred on it."""
+        expected = ["Label1-0", "Label1-1", "Text2-0", "Command1-0", "Label1-2", "Text2-1",
+                    "Text1-0", "Frame1-0"] + [f"Option1-{i}" for i in range(6)]
+        for what, metrics, touch in [("the stored window", DESKTOP, False),
+                                     ("a phone", PHONE, True)]:
+            self.screen(metrics, touch)
+            self.open()
+            order = self.js("return [...document.querySelectorAll('#window .control')]"
+                            ".map(e => e.id || e.querySelector('input').id)")
+            self.check(f"{what}: the page holds the controls in the reading order ({order})",
+                       order == expected)
+            placed = self.measure("""[['Label1-1', 'Text2-0'], ['Label1-2', 'Text2-1']]
+              .map(([l, b]) => {
+                const label = document.getElementById(l), box = document.getElementById(b);
+                const range = document.createRange();
+                range.selectNodeContents(label);
+                const [r, t, s] = [rect(label), rect(box), range.getBoundingClientRect()];
+                return [label.nextElementSibling === box, r.bottom <= t.top + 1,
+                        Math.abs((r.left + r.right) - (t.left + t.right)) <= 2,
+                        Math.abs((s.left + s.right) - (r.left + r.right)) <= 2,
+                        getComputedStyle(box).textAlign];
+            })""")
+            self.check(f"{what}: each caption just before its box, above it, both centred "
+                       f"({placed})", placed == [[True, True, True, True, "center"]] * 2)
+            for column in [["Label1-0", "Label1-1", "Text2-0", "Command1-0"],
+                           [f"Option1-{i}" for i in range(6)]]:
+                tops = self.measure("arguments[0].map(id => rect(document.getElementById(id)).top)",
+                                    column)
+                self.check(f"{what}: {column} from top to bottom ({tops})",
+                           tops == sorted(tops) and len(set(tops)) == len(tops))
+
+    def finger_layout(self):
+        """Phones, 400 % zoom and a tablet: nothing scaled, every target big enough and apart,
+        every text readable, nothing to scroll sideways."""
+        for what, metrics, touch in [("a 360-pixel phone", PHONE, True),
+                                     ("a 320-pixel phone", {**PHONE, "width": 320}, True),
+                                     ("a phone turned sideways", {**PHONE, "width": 640,
+                                                                  "height": 360}, True),
+                                     ("400 % zoom", ZOOMED, False),
+                                     ("a 1024-pixel tablet", {**DESKTOP, "mobile": True}, True)]:
+            # From the stored window to this screen without a reload, as a resize or rotation.
+            self.screen(DESKTOP, False)
+            self.open()
+            self.screen(metrics, touch)
+            for state in ["", " with the message"]:
+                if state:
+                    self.overflow_message()
+                small = self.measure("small()")
+                self.check(f"{what}{state}: every target is at least 44 x 44 ({small})",
+                           small == [])
+                both = self.measure("overlapping(targets())")
+                self.check(f"{what}{state}: no two targets overlap ({both})", both == [])
+                tiny = self.measure("""texts().filter(e => parseFloat(getComputedStyle(e).fontSize)
+                    < (e.matches('input, textarea') ? 16 : 14)).map(name)""")
+                self.check(f"{what}{state}: box text at 16 px, other text at 14 px or more "
+                           f"({tiny})", tiny == [])
+                wide = self.measure("""(() => {
+                    const d = message(), page = document.documentElement;
+                    return [page.scrollWidth - page.clientWidth]
+                        .concat(d ? [rect(d).right - innerWidth, -rect(d).left] : []); })()""")
+                self.check(f"{what}{state}: nothing to scroll sideways, the message on the "
+                           f"screen ({wide})", all(w <= 0.5 for w in wide))
+            self.close_message()
+            scale = self.js("const w = document.getElementById('window');"
+                            "return w.getBoundingClientRect().width / w.offsetWidth")
+            self.check(f"{what}: nothing is scaled ({scale})", abs(scale - 1) < 0.01)
+            output = self.measure("""(() => { const o = document.getElementById('Text1-0');
+                const w = document.getElementById('window'), style = getComputedStyle(o);
+                const inside = w.clientWidth - 2 * parseFloat(getComputedStyle(w).paddingLeft);
+                return [rect(o).width >= inside - 1,
+                        o.clientHeight >= 8 * parseFloat(style.lineHeight),
+                        o.scrollWidth <= o.clientWidth]; })()""")
+            self.check(f"{what}: the output box across the width, 8 lines high, its text "
+                       f"wrapped ({output})", output == [True, True, True])
+            keyboard = self.js("return [...document.querySelectorAll('input[type=text]')]"
+                               ".map(e => e.inputMode || 'text')")
+            self.check(f"{what}: the boxes bring up the keyboard with minus, point and e "
+                       f"({keyboard})", keyboard == ["text", "text"])
+        self.screen(DESKTOP, False)
+
+    def taps(self):
+        self.screen(PHONE, True)
+        self.open()
+        self.box("Операнд 1").send_keys("5")
+        self.box("Операнд 2").send_keys("3")
+        _, x, y = self.centre(self.control("button", "Изчисли"))
+        self.tap(x, y)
+        self.check("a tap on Изчисли calculates",
+                   self.wait(lambda: self.output() == core(self.core_text, "report", "5", "3")[0]))
+        rows = self.driver.find_elements(By.CSS_SELECTOR, "fieldset > label")
+        for index, row in enumerate(rows):
+            for edge in ["top", "bottom"]:
+                r, x, _ = self.centre(row)
+                self.tap(r["x"] + 1 if edge == "top" else x,
+                         r["y"] + 1 if edge == "top" else r["y"] + r["height"] - 1)
+                expected = core(self.core_text, "table", str(index))[0]
+                self.check(f"a tap 1 px inside the {edge} edge of {OPTIONS[index]} chooses it",
+                           self.wait(lambda: self.output() == expected, 2)
+                           and self.control("radio", OPTIONS[index]).is_selected())
+        self.screen(DESKTOP, False)
+
+    def text_spacing(self):
+        """WCAG's text spacing, set on a phone and kept through resizes to other screens."""
+        self.screen(PHONE, True)
+        self.open()
+        self.measure("spaceText()")
+        for what, metrics, touch in [("a phone", PHONE, True), ("1024 pixels", DESKTOP, False),
+                                     ("400 % zoom", ZOOMED, False),
+                                     ("200 % zoom", HALF_ZOOMED, False)]:
+            self.screen(metrics, touch)
+            for state in ["", " with the message"]:
+                if state:
+                    self.overflow_message()
+                # A media query's change comes with the next frame.
+                self.wait(lambda: self.measure("clipped()") == [], 1)
+                cut = self.measure("clipped()")
+                self.check(f"text spacing at {what}{state}: no text is cut ({cut})", cut == [])
+                both = self.measure("overlapping(texts())")
+                self.check(f"text spacing at {what}{state}: no text overlaps another ({both})",
+                           both == [])
+            self.close_message()
+        # Set or taken away on the stored window itself.
+        stored = "const r = document.getElementById('Command1-0').getBoundingClientRect();" \
+            "return [r.width, r.height]"
+        self.measure("plainText()")
+        self.check("without text spacing the stored window is back",
+                   self.wait(lambda: self.js(stored) == [97, 33], 1))
+        self.measure("spaceText()")
+        self.wait(lambda: self.measure("clipped()") == [], 1)
+        cut, both = self.measure("clipped()"), self.measure("overlapping(texts())")
+        self.check(f"text spacing set on the stored window: no text is cut or overlaps another "
+                   f"({cut}, {both})", cut == [] and both == [])
+        self.screen(DESKTOP, False)
+
+    def colours(self):
+        """The window's own colours, even where the browser darkens pages on its own."""
+        def picture():
+            self.js("document.activeElement.blur()")  # no blinking caret
+            return self.cdp("Page.captureScreenshot",
+                            {"clip": {"x": 0, "y": 0, "width": 1024, "height": 400,
+                                      "scale": 1}})["data"]
+        self.open()
+        light = picture()
+        self.cdp("Emulation.setAutoDarkModeOverride", {"enabled": True})
+        self.cdp("Emulation.setEmulatedMedia",
+                 {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        self.open()
+        self.check("in a browser's dark mode the page keeps its colours", picture() == light)
+        self.cdp("Emulation.setAutoDarkModeOverride", {})
+        self.cdp("Emulation.setEmulatedMedia", {"features": []})
+
+    def focus_shows(self):
+        """Every control looks different with the focus, also in forced colours (Windows' high
+        contrast), where Изчисли keeps a boundary."""
+        order = ["Text2-0", "Command1-0", "Text2-1", "Text1-0", "Option1-1"]
+
+        def picture(id_):
+            r = self.js("return document.getElementById(arguments[0]).getBoundingClientRect()"
+                        ".toJSON()", id_)
+            clip = {"x": r["x"] - 4, "y": r["y"] - 4, "width": r["width"] + 8,
+                    "height": r["height"] + 8, "scale": 1}
+            return self.cdp("Page.captureScreenshot", {"clip": clip})["data"]
+
+        for colours in ["none", "active"]:
+            self.cdp("Emulation.setEmulatedMedia",
+                     {"features": [{"name": "forced-colors", "value": colours}]})
+            self.open()
+            if colours == "active":
+                border = self.js("const s = getComputedStyle(document.getElementById("
+                                 "'Command1-0')); return [s.borderTopStyle,"
+                                 " parseFloat(s.borderTopWidth)]")
+                self.check(f"in forced colours Изчисли has a boundary ({border})",
+                           border[0] not in ("none", "hidden") and border[1] >= 1)
+            # A click on the heading takes the focus away, and Tab goes on from there.
+            _, x, y = self.centre(self.driver.find_element(By.ID, "Label1-0"))
+            self.click_at(x, y)
+            unfocused = {id_: picture(id_) for id_ in order}
+            for id_ in order:
+                ActionChains(self.driver).send_keys(Keys.TAB).perform()
+                self.check(f"forced colours {colours}: Tab reaches {id_}", self.active_id() == id_)
+                self.check(f"forced colours {colours}: {id_} shows the focus",
+                           picture(id_) != unfocused[id_])
+        self.cdp("Emulation.setEmulatedMedia", {"features": []})
 
     def phone(self):
         self.cdp("Emulation.setDeviceMetricsOverride",
@@ -284,18 +613,30 @@ class Suite(Checks):
         self.cdp("Emulation.clearDeviceMetricsOverride")
 
     def accessibility_audit(self):
+        """WCAG 2.2 AA and axe's best practice. Only the stored window with a mouse may have
+        targets under 24 pixels: its options keep the browser's own size, which WCAG excepts."""
         with open(self.axe, encoding="utf-8") as source:
             axe = source.read()
-        for state in ["at start", "with a report", "with an overflow's dialog"]:
-            if state == "with a report":
-                self.calculate("12", "10")
-            if state == "with an overflow's dialog":
-                self.calculate("4e4", "3")
-            violations = self.driver.execute_async_script(
-                axe + "\nconst done = arguments[arguments.length - 1];"
-                "axe.run(document).then(r => done(r.violations.map(v => v.id + ': ' + v.help)));")
-            self.check(f"axe-core finds no violation {state}: {violations}", violations == [])
-        self.js("document.querySelector('dialog[open]')?.close()")
+        tags = ["wcag2a", "wcag2aa", "wcag21aa", "wcag22aa", "best-practice"]
+        for screen, metrics, touch in [("at 1024 pixels", DESKTOP, False),
+                                       ("on a 360-pixel phone", PHONE, True)]:
+            self.screen(metrics, touch)
+            self.open()
+            rules = {"target-size": {"enabled": False}} if not touch else {}
+            for state in ["at start", "with a report", "with an overflow's dialog"]:
+                if state == "with a report":
+                    self.calculate("12", "10")
+                if state == "with an overflow's dialog":
+                    self.overflow_message()
+                violations = self.driver.execute_async_script(
+                    axe + "\nconst done = arguments[arguments.length - 1];"
+                    "axe.run(document, {runOnly: {type: 'tag', values: arguments[0]},"
+                    " rules: arguments[1]})"
+                    ".then(r => done(r.violations.map(v => v.id + ': ' + v.help)));", tags, rules)
+                self.check(f"axe-core finds no violation {screen} {state}: {violations}",
+                           violations == [])
+            self.close_message()
+        self.screen(DESKTOP, False)
 
     def offline(self):
         self.open()
@@ -307,44 +648,60 @@ class Suite(Checks):
                   or self.open())
         errors = self.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
         self.check(f"the page can be installed as an app ({errors})", errors == [])
-        self.cdp("Network.enable")
-        self.cdp("Network.emulateNetworkConditions", {
-            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        # Offline for real: no server, nothing in the browser's HTTP cache, and an address with a
+        # query, as an app's start may have; the worker alone can answer.
+        port = self.server.server_port
+        self.server.stop()
+        self.cdp("Network.clearBrowserCache")
         try:
-            self.open()
-            self.calculate("5", "3")
-            self.check("offline, a reload works and calculates",
-                       self.output() == core(self.core_text, "report", "5", "3")[0])
+            self.open("/?offline")
+            started = self.js("return 'ready' in document.documentElement.dataset")
+            self.check("offline, a reload starts the page", started)
+            if started:
+                self.calculate("5", "3")
+                self.check("offline, the page calculates",
+                           self.output() == core(self.core_text, "report", "5", "3")[0])
         finally:
-            self.cdp("Network.emulateNetworkConditions", {
-                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            self.server = serve(self.site, port=port)
 
     def requests(self):
         urls = []
+        wasm_initiators = []
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
             # The page's requests; the browser's own pages (a new tab) make theirs.
             if (message["method"] == "Network.requestWillBeSent"
                     and message["params"].get("documentURL", "").startswith(self.origin)):
                 urls.append(message["params"]["request"]["url"])
+                if urls[-1].endswith("/kelvaro.wasm"):
+                    wasm_initiators.append(message["params"]["initiator"]["type"])
         foreign = [u for u in urls if not u.startswith((self.origin + "/", "data:", "blob:"))]
         self.check(f"no request to another origin ({foreign})", urls and not foreign)
+        # Fetched by the glue, it would wait for the glue; a preload the glue's fetch does not
+        # match would fetch it twice.
+        self.check(f"the wasm is fetched only as the page preloads it ({wasm_initiators})",
+                   wasm_initiators and set(wasm_initiators) == {"parser"})
 
-    def screenshot(self, path):
-        self.cdp("Emulation.setDeviceMetricsOverride",
-                 {"width": 490, "height": 392, "deviceScaleFactor": 1, "mobile": False})
-        self.open()
-        self.control("radio", OPTIONS[3]).click()
-        self.calculate("12", "10")
-        self.js("document.activeElement.blur()")
-        window = self.driver.find_element(By.ID, "window")
-        window.screenshot(path)
-        print(f"wrote {path}")
+    def screenshot(self, path, phone_path):
+        """The stored window, and a phone's screen, after choosing Xor and calculating 12 and 10."""
+        for where, metrics, touch in [(path, {**DESKTOP, "width": 640, "height": 480}, False),
+                                      (phone_path, {**PHONE, "deviceScaleFactor": 2}, True)]:
+            self.screen(metrics, touch)
+            self.open()
+            self.control("radio", OPTIONS[3]).click()
+            self.calculate("12", "10")
+            self.js("document.activeElement.blur()")
+            if touch:
+                self.js("window.scrollTo(0, 0)")
+                self.driver.get_screenshot_as_file(where)
+            else:
+                self.driver.find_element(By.ID, "window").screenshot(where)
+            print(f"wrote {where}")
 
 
 def main():
     site, core_text, axe = sys.argv[1:4]
-    screenshot = sys.argv[4] if len(sys.argv) > 4 else ""
+    screenshots = sys.argv[4:6]
     suite = Suite(site, core_text, axe)
     try:
         suite.window()
@@ -353,12 +710,23 @@ def main():
         suite.overflow()
         suite.keyboard()
         suite.limit()
+        suite.characters()
+        suite.without_segmenter()
+        suite.typing_over()
+        suite.output_caret()
+        suite.message_focus()
+        suite.reading_order()
+        suite.finger_layout()
+        suite.taps()
+        suite.text_spacing()
+        suite.focus_shows()
+        suite.colours()
         suite.accessibility_audit()
         suite.phone()
         suite.offline()
         suite.requests()
-        if screenshot:
-            suite.screenshot(screenshot)
+        if screenshots:
+            suite.screenshot(*screenshots)
     finally:
         suite.driver.quit()
         suite.server.shutdown()

@@ -1,22 +1,24 @@
 """The page in WebKit, the engine of Safari and of every browser on an iPad or an iPhone:
 WebKitGTK's MiniBrowser on an X server. The same calculation, limit, dialog and tables as in
-Chromium, compared with the desktop core's own text.
+Chromium, compared with the desktop core's own text; the table of characters, the focus around
+the message, and the layout at a phone's width and under text spacing.
 
 Usage: webkit.py SITE CORE_TEXT (with DISPLAY set)
 """
 
+import json
 import os
 import sys
-import time
 
 from selenium import webdriver
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from checks import Checks  # noqa: E402
+from checks import Checks, core, wait_until as wait  # noqa: E402
 from chromium import serve  # noqa: E402
-from suite import core  # noqa: E402
+from suite import CHARACTERS, MEASURE  # noqa: E402
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
@@ -30,14 +32,6 @@ def main():
     driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
     checks = Checks()
     check = checks.check
-
-    def wait(condition, timeout=10):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            if condition():
-                return True
-            time.sleep(0.05)
-        return False
 
     try:
         driver.get(f"http://127.0.0.1:{server.server_port}/")
@@ -66,9 +60,54 @@ def main():
                 "const d = document.querySelector('dialog[open]');"
                 "return d && d.querySelector('p').textContent") == message))
         check("the report stops at the failing step", output.get_property("value") == partial)
+        # The driver offers no element behind a modal dialog; a click at the heading's place.
+        r = driver.execute_script(
+            "return document.getElementById('Label1-0').getBoundingClientRect().toJSON()")
+        clicking = ActionBuilder(driver)
+        clicking.pointer_action.move_to_location(int(r["x"] + r["width"] / 2),
+                                                 int(r["y"] + r["height"] / 2)).click()
+        clicking.perform()
+        check("a click behind the message keeps the focus on its button", driver.execute_script(
+            "return document.activeElement === document.querySelector('dialog[open] button')"))
         driver.switch_to.active_element.send_keys(Keys.ENTER)
         check("the dialog closes",
               wait(lambda: not driver.execute_script("return document.querySelector('dialog[open]')")))
+        check("the focus is back on Изчисли", driver.switch_to.active_element == button)
+        button.click()
+        wait(lambda: driver.execute_script("return document.querySelector('dialog[open]')"))
+        state = driver.execute_script("const d = document.querySelector('dialog[open]');"
+                                      "d.querySelector('button').click();"
+                                      "return [d.open, document.activeElement.id]")
+        check(f"the focus is back in the same task as the close ({state})",
+              state == [False, "Command1-0"])
+        second.send_keys(Keys.TAB)
+        state = driver.execute_script("const e = document.activeElement;"
+                                      "return [e.id, e.selectionStart, e.scrollTop]")
+        check(f"Tab puts the caret at the start of the output box ({state})",
+              state == ["Text1-0", 0, 0])
+
+        # The browser's own editing, as an assistive tool uses it: WebKit's driver types no
+        # character outside the basic plane.
+        with open(CHARACTERS, encoding="utf-8") as source:
+            for case in json.load(source)["cases"]:
+                driver.execute_script("arguments[0].value = arguments[1]; arguments[0].focus();"
+                                      "document.execCommand('insertText', false, arguments[2])",
+                                      first, case["before"], case["inserted"])
+                check(f"{case['what']}: keeps {case['kept']!r} ({first.get_property('value')!r})",
+                      first.get_property("value") == case["kept"])
+
+        for width, spacing in [(360, False), (360, True), (1024, True)]:
+            driver.set_window_size(width, 720)
+            if spacing and width == 360:
+                driver.execute_script(MEASURE + "spaceText()")
+            what = f"{width} px{' with text spacing' if spacing else ''}"
+            wait(lambda: driver.execute_script(MEASURE + "return clipped().length === 0"), 2)
+            found = driver.execute_script(
+                MEASURE + "return [clipped(), overlapping(texts()), small(), sideways()]")
+            check(f"{what}: no text cut or overlapping, and nothing to scroll sideways ({found})",
+                  found[:2] == [[], []] and found[3] <= 0)
+            if width == 360:
+                check(f"{what}: every target at least 44 x 44 ({found[2]})", found[2] == [])
     finally:
         driver.quit()
         server.shutdown()

@@ -3,8 +3,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,15 +18,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "calc/report.h"
+#include "tables/truth_tables.h"
 #include "tests/support/string_box.h"
 #include "window/application.h"
 #include "window/boxes.h"
+#include "window/builder.h"
 #include "window/kelvaro.h"
-#include "window/overflow_message.h"
 
 using kelvaro::Kelvaro;
 
@@ -47,8 +57,9 @@ class WindowTest : public QObject {
     return *widget;
   }
 
+  // What the output box shows, with the program's line breaks.
   QString Output() {
-    return QString::fromStdString(kelvaro::OutputBox(Control<QPlainTextEdit>("Text1(0)")).Text());
+    return Control<QPlainTextEdit>("Text1(0)").toPlainText().replace(u'\n', QStringLiteral("\r\n"));
   }
 
   void Calculate(const QString& first, const QString& second) {
@@ -192,6 +203,49 @@ class WindowTest : public QObject {
     }
   }
 
+  // A box the table gives no limit (a length of 0) takes any text, typed or pasted.
+  void boxOfNoLimitTakesAnyLength() {
+    kelvaro::OperandEdit box(0, window_.get());
+    box.setFocus();
+    QTest::keyClicks(&box, "123456789");
+    QGuiApplication::clipboard()->setText("abcdefgh");
+    QTest::keySequence(&box, QKeySequence::Paste);
+    QCOMPARE(box.text(), QStringLiteral("123456789abcdefgh"));
+  }
+
+  // A table that names a control it does not hold, or files one before its frame, builds no
+  // window.
+  void badReferenceInTheTableThrows_data() {
+    QTest::addColumn<QString>("frame");  // the frame the option names
+    QTest::addColumn<bool>("frameFirst");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no such frame")
+        << "Frame2" << true << "the table names a control it does not hold: Frame2(0)";
+    QTest::newRow("the frame after its option")
+        << "Frame1" << false << "the table holds a control before its frame: Frame1";
+  }
+
+  void badReferenceInTheTableThrows() {
+    QFETCH(QString, frame);
+    QFETCH(bool, frameFirst);
+    QFETCH(QString, error);
+    const std::string name = frame.toStdString();
+    const kelvaro::ControlDefinition framed{
+        kelvaro::ControlKind::Frame, "Frame1", 0, "", 0, 0, 900, 900, std::nullopt, 1};
+    const kelvaro::ControlDefinition option{
+        kelvaro::ControlKind::OptionButton,      "Option1", 0, "", 0, 0, 90, 90, std::nullopt, 2,
+        {.container = kelvaro::ControlRef{name}}};
+    const std::vector<kelvaro::ControlDefinition> table =
+        frameFirst ? std::vector{framed, option} : std::vector{option, framed};
+    QWidget window;
+    try {
+      kelvaro::BuildForm(window, kelvaro::kWindow, table);
+      QFAIL("built");
+    } catch (const std::logic_error& thrown) {
+      QCOMPARE(QString::fromUtf8(thrown.what()), error);
+    }
+  }
+
   void operandBoxesCentreAndTakeFourCharacters() {
     for (const QString name : {"Text2(0)", "Text2(1)"}) {
       auto& box = Control<QLineEdit>(name);
@@ -241,6 +295,46 @@ class WindowTest : public QObject {
     QCOMPARE(box.text(), after);
   }
 
+  // The table of characters that both front ends keep whole (tests/support/characters.json),
+  // pasted and committed by an input method.
+  void operandKeepsCharactersAsSeen_data() {
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("kept");
+    QFile file(":/characters.json");
+    QVERIFY2(file.open(QIODevice::ReadOnly), "the table of characters is built in");
+    const QJsonArray cases = QJsonDocument::fromJson(file.readAll())["cases"].toArray();
+    QVERIFY(!cases.isEmpty());
+    for (const QJsonValue& value : cases) {
+      const QJsonObject c = value.toObject();
+      for (const bool pasted : {true, false}) {
+        const QString what = c["what"].toString() + (pasted ? ", pasted" : ", committed");
+        QTest::newRow(qPrintable(what))
+            << pasted << c["before"].toString() << c["inserted"].toString() << c["kept"].toString();
+      }
+    }
+  }
+
+  void operandKeepsCharactersAsSeen() {
+    QFETCH(bool, pasted);
+    QFETCH(QString, before);
+    QFETCH(QString, inserted);
+    QFETCH(QString, kept);
+    auto& box = Control<QLineEdit>("Text2(0)");
+    box.setFocus();
+    box.setText(before);
+    if (pasted) {
+      QGuiApplication::clipboard()->setText(inserted);
+      QTest::keySequence(&box, QKeySequence::Paste);
+    } else {
+      QInputMethodEvent commit;
+      commit.setCommitString(inserted);
+      QApplication::sendEvent(&box, &commit);
+    }
+    QCOMPARE(box.text(), kept);
+  }
+
   void descriptionAtStart() {
     const QStringList lines = Output().split("\r\n");
     QCOMPARE(lines.size(), 13);  // twelve lines, each ending with a line break
@@ -281,6 +375,18 @@ class WindowTest : public QObject {
     QCOMPARE(TabThrough(2), QStringList({"Option1(3)", "Text2(0)"}));
   }
 
+  // Whether a picture of Изчисли shows its dotted focus frame: dark dots along the top, 3 pixels
+  // inside its edge, above its text.
+  static bool ShowsFocusFrame(const QImage& button) {
+    const qreal ratio = button.devicePixelRatio();
+    for (int y = qFloor(2 * ratio); y <= qCeil(4 * ratio); ++y) {
+      for (int x = qRound(3 * ratio); x < button.width() - qRound(4 * ratio); ++x) {
+        if (button.pixelColor(x, y).lightness() < 64) return true;
+      }
+    }
+    return false;
+  }
+
   // Where the keyboard focus is can be seen on every control that takes it: the control looks
   // different with it. Изчисли once looked the same; it keeps its green with the focus.
   void everyFocusableControlShowsTheFocus_data() {
@@ -316,6 +422,8 @@ class WindowTest : public QObject {
     if (name == "Command1(0)") {
       QCOMPARE(with.pixelColor(with.width() - 2, 1), QColor(128, 255, 128));
       QCOMPARE(with.pixelColor(with.width() / 2, 1), QColor(128, 255, 128));
+      QVERIFY(ShowsFocusFrame(with));
+      QVERIFY(!ShowsFocusFrame(without));
     }
   }
 
@@ -368,6 +476,34 @@ class WindowTest : public QObject {
     face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QTRY_VERIFY(Control<QRadioButton>("Option1(0)").isChecked());
     QTRY_COMPARE(Output(), Lines({"Логическо отрицание Not", "Not 0 = 1", "Not 1 = 0"}));
+  }
+
+  // Each way of choosing an option shows its table once: one choice, one run of the handler.
+  void choosingAnOptionWritesTheOutputOnce_data() {
+    QTest::addColumn<int>("way");  // 0: the mouse, 1: the Down key, 2: an assistive tool's toggle
+    QTest::addColumn<int>("chosen");  // the option chosen before, or -1 for none
+    QTest::newRow("mouse") << 0 << -1;
+    QTest::newRow("mouse on the chosen one") << 0 << 2;
+    QTest::newRow("Down key") << 1 << 1;
+    QTest::newRow("assistive tool") << 2 << -1;
+  }
+
+  void choosingAnOptionWritesTheOutputOnce() {
+    QFETCH(int, way);
+    QFETCH(int, chosen);
+    if (chosen >= 0) Choose(chosen);
+    QSignalSpy writes(&Control<QPlainTextEdit>("Text1(0)"), &QPlainTextEdit::textChanged);
+    if (way == 0) {
+      Choose(2);
+    } else if (way == 1) {
+      QTest::keyClick(&Control("Option1(1)"), Qt::Key_Down);
+    } else {
+      QAccessible::queryAccessibleInterface(&Control("Option1(2)"))
+          ->actionInterface()
+          ->doAction(QAccessibleActionInterface::toggleAction());
+    }
+    QTRY_VERIFY(Control<QRadioButton>("Option1(2)").isChecked());
+    QCOMPARE(writes.count(), 1);
   }
 
   void clickingTheChosenOptionShowsItsTableAgain() {
@@ -437,33 +573,26 @@ class WindowTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), before);
   }
 
+  // The window shows the core's report as the core writes it.
   void calculate_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("report");
     QTest::newRow("5 and 3") << "5"
-                             << "3"
-                             << Lines({kHeader, "5 = 101", "3 = 11", " Not 5 = -6 (<= 0) = -110",
-                                       "", "5 Or 3 = 7 = 111", "", "5 And 3 = 1 = 1", "",
-                                       "5 Xor 3 = 6 = 110", "", "5 Eqv 3 = -7 (<= 0) = -111", "",
-                                       "5 Imp 3 = -5 (<= 0) = -101", ""});
+                             << "3";
     QTest::newRow("9999 and 1") << "9999"
-                                << "1"
-                                << Lines({kHeader, "9999 = 10011100001111", "1 = 1",
-                                          " Not 9999 = -10000 (<= 0) = -10011100010000", "",
-                                          "9999 Or 1 = 9999 = 10011100001111", "",
-                                          "9999 And 1 = 1 = 1", "",
-                                          "9999 Xor 1 = 9998 = 10011100001110", "",
-                                          "9999 Eqv 1 = -9999 (<= 0) = -10011100001111", "",
-                                          "9999 Imp 1 = -9999 (<= 0) = -10011100001111", ""});
+                                << "1";
   }
 
   void calculate() {
     QFETCH(QString, first);
     QFETCH(QString, second);
-    QFETCH(QString, report);
+    kelvaro::StringBox firstBox(first.toStdString());
+    kelvaro::StringBox secondBox(second.toStdString());
+    kelvaro::StringBox report;
+    kelvaro::Operands operands;
+    kelvaro::Calculate(firstBox, secondBox, report, operands);
     Calculate(first, second);
-    QCOMPARE(Output(), report);
+    QCOMPARE(Output(), QString::fromStdString(report.Text()));
   }
 
   void emptyBoxesBecomeZero() {
@@ -480,35 +609,20 @@ class WindowTest : public QObject {
     QVERIFY(Output().startsWith(Lines({kHeader, "0 = 0", "0 = 0"})));
   }
 
+  // Each option shows the core's table.
   void truthTable_data() {
     QTest::addColumn<int>("option");
-    QTest::addColumn<QString>("table");
-    QTest::newRow("Not") << 0 << Lines({"Логическо отрицание Not", "Not 0 = 1", "Not 1 = 0"});
-    QTest::newRow("Or") << 1
-                        << Lines({"Побитова сума Или", "0 Or 0 = 0", "0 Or 1 = 1", "1 Or 0 = 1",
-                                  "1 Or 1 = 1"});
-    QTest::newRow("And") << 2
-                         << Lines({"Логическо произведение И", "0 And 0 = 0", "0 And 1 = 0",
-                                   "1 And 0 = 0", "1 And 1 = 1"});
-    QTest::newRow("Xor") << 3
-                         << Lines({"Логическа неравнозначност", "0 Xor 0 = 0", "0 Xor 1 = 1",
-                                   "1 Xor 0 = 1", "1 Xor 1 = 0"});
-    QTest::newRow("Eqv") << 4
-                         << Lines({"Логическа еквивалентност Eqv", "0 Eqv 0 = 1", "0 Eqv 1 = 0",
-                                   "1 Eqv 0 = 0", "1 Eqv 1 = 1"});
-    QTest::newRow("Imp") << 5
-                         << Lines({"Логическа импликация Imp, където N = Nill", "0 Imp 0 = 1",
-                                   "0 Imp 1 = 1", "1 Imp 0 = 0", "1 Imp 1 = 1", "0 Imp N = 1",
-                                   "1 Imp N = N", "N Imp 0 = N", "N Imp 1 = 1", "N Imp N = N"});
+    const char* const names[] = {"Not", "Or", "And", "Xor", "Eqv", "Imp"};
+    for (int option = 0; option < 6; ++option) QTest::newRow(names[option]) << option;
   }
 
   void truthTable() {
     QFETCH(int, option);
-    QFETCH(QString, table);
     Calculate("12", "10");  // the table does not depend on an earlier calculation
     Choose(option);
     QVERIFY(Control<QRadioButton>(QStringLiteral("Option1(%1)").arg(option)).isChecked());
-    QCOMPARE(Output(), table);
+    QCOMPARE(Output(),
+             QString::fromStdString(kelvaro::TruthTableText(static_cast<std::size_t>(option))));
   }
 
   void choosingAnotherOptionReplacesTheTable() {
@@ -637,8 +751,6 @@ class WindowTest : public QObject {
     for (const QString box : {"Text2(0)", "Text2(1)", "Text1(0)"}) {
       QAccessibleTextInterface* face = TextFace(box);
       const QString whole = face->text(0, face->characterCount());
-      QElapsedTimer timer;
-      timer.start();
       for (int offset = -1; offset <= whole.size() + 1; ++offset) {
         for (const QAccessible::TextBoundaryType type : boundaries) {
           for (int side = -1; side <= 1; ++side) {
@@ -675,6 +787,52 @@ class WindowTest : public QObject {
              Output());
     QVERIFY(!QAccessible::queryAccessibleInterface(&Control("Text1(0)"))->editableTextInterface());
     QVERIFY(QAccessible::queryAccessibleInterface(&Control("Text1(0)"))->state().readOnly);
+  }
+
+  // An assistive tool selects from a start offset to an end offset, and the box shows and tells
+  // that selection, whichever way the tool asked.
+  void accessibleSelectionRunsFromStartToEnd_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("2 of 1234") << "Text2(0)"
+                               << "1234" << 1 << 2 << "2";
+    QTest::newRow("23 of 1234") << "Text2(0)"
+                                << "1234" << 1 << 3 << "23";
+    QTest::newRow("0 = 1 of a table") << "Text1(0)"
+                                      << "Not 0 = 1\r\nNot 1 = 0\r\n"
+                                      << 4 << 9 << "0 = 1";
+  }
+
+  void accessibleSelectionRunsFromStartToEnd() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, selected);
+    SetBoxText(box, text);
+    QAccessibleTextInterface* face = TextFace(box);
+    const auto shown = [&] {
+      if (auto* edit = window_->findChild<QLineEdit*>(box)) return edit->selectedText();
+      return Control<QPlainTextEdit>(box).textCursor().selectedText();
+    };
+    for (const bool added : {false, true}) {
+      face->removeSelection(0);
+      if (added) {
+        face->addSelection(start, end);
+      } else {
+        face->setSelection(0, start, end);
+      }
+      QCOMPARE(shown(), selected);
+      int toldStart = -1;
+      int toldEnd = -1;
+      face->selection(0, &toldStart, &toldEnd);
+      QCOMPARE(face->selectionCount(), 1);
+      QCOMPARE(toldStart, start);
+      QCOMPARE(toldEnd, end);
+    }
   }
 
   // A line break never stays hidden in an operand box: the box keeps the text up to it, and the
@@ -715,29 +873,53 @@ class WindowTest : public QObject {
     QCOMPARE(Output().split("\r\n").at(1).section(' ', 0, 0), number);
   }
 
+  // Paste from the box's context menu, as a mouse user chooses it.
+  static void PasteFromMenu(QLineEdit& box) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, box.rect().center(),
+                            box.mapToGlobal(box.rect().center()));
+    QApplication::sendEvent(&box, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QList<QAction*> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+      return action->text().startsWith(QStringLiteral("&Поставяне"));
+    });
+    QVERIFY(paste != actions.end() && (*paste)->isEnabled());
+    (*paste)->trigger();
+    menu->close();
+  }
+
   // Undo takes back the last edit whole, also when the limit cut it.
   void undoAfterTheLimitCut_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("fromMenu");  // pasted from the context menu rather than by keys
     QTest::addColumn<QString>("cut");
     QTest::addColumn<QString>("undone");
     QTest::newRow("12 and a paste of 345") << "12"
-                                           << "345"
-                                           << "1234"
+                                           << "345" << false << "1234"
                                            << "12";
+    QTest::newRow("12 and a paste of 345 from the menu") << "12"
+                                                         << "345" << true << "1234"
+                                                         << "12";
     QTest::newRow("a paste of 98765") << ""
-                                      << "98765"
-                                      << "9876"
+                                      << "98765" << false << "9876"
                                       << "";
+    QTest::newRow("a paste of 98765 from the menu") << ""
+                                                    << "98765" << true << "9876"
+                                                    << "";
+    QTest::newRow("a paste of 5, 6 from the menu") << "12"
+                                                   << "5\n6" << true << "125"
+                                                   << "12";
     QTest::newRow("12345 typed") << "12345"
-                                 << ""
-                                 << "1234"
+                                 << "" << false << "1234"
                                  << "";
   }
 
   void undoAfterTheLimitCut() {
     QFETCH(QString, typed);
     QFETCH(QString, pasted);
+    QFETCH(bool, fromMenu);
     QFETCH(QString, cut);
     QFETCH(QString, undone);
     auto& box = Control<QLineEdit>("Text2(0)");
@@ -745,11 +927,31 @@ class WindowTest : public QObject {
     QTest::keyClicks(&box, typed);
     if (!pasted.isEmpty()) {
       QGuiApplication::clipboard()->setText(pasted);
-      QTest::keySequence(&box, QKeySequence::Paste);
+      if (fromMenu) {
+        PasteFromMenu(box);
+      } else {
+        QTest::keySequence(&box, QKeySequence::Paste);
+      }
     }
     QCOMPARE(box.text(), cut);
     QTest::keySequence(&box, QKeySequence::Undo);
     QCOMPARE(box.text(), undone);
+  }
+
+  // An input method composes 345 after 12, then commits it: the box keeps 1234, and Undo takes
+  // the cut composition back as it does a cut paste.
+  void undoAfterACutComposition() {
+    auto& box = Control<QLineEdit>("Text2(0)");
+    box.setFocus();
+    QTest::keyClicks(&box, "12");
+    QInputMethodEvent composing("345", {});
+    QApplication::sendEvent(&box, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString("345");
+    QApplication::sendEvent(&box, &commit);
+    QCOMPARE(box.text(), QStringLiteral("1234"));
+    QTest::keySequence(&box, QKeySequence::Undo);
+    QCOMPARE(box.text(), QStringLiteral("12"));
   }
 
   // A drop from another program: text offered to copy or to move, move proposed, as editors do.
@@ -827,62 +1029,6 @@ class WindowTest : public QObject {
     QCOMPARE(window_->findChildren<QMessageBox*>().size(), 1);
     QVERIFY(window_->findChild<QMessageBox*>()->text().contains("-90001"));
     window_->findChild<QMessageBox*>()->accept();
-  }
-
-  // The message says where the calculation stopped, at each of its five stop points, and then
-  // what did not fit in how many bits. For 4e4 and 3 it once named only -40001, a number the
-  // pupil never typed.
-  void overflowMessage_data() {
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("message");
-    const QString stopped = " Изчислението спря на тази стъпка; написаното дотук остава.";
-    QTest::newRow("1e999 and 3: reading the first")
-        << "1e999"
-        << "3"
-        << "При четене на първия операнд числото 1e999 е твърде голямо за реално число (64 "
-           "бита)." +
-               stopped;
-    QTest::newRow("5 and 40000: reading the second")
-        << "5"
-        << "40000"
-        << "При четене на втория операнд числото 40000 не се побира в 16-битово цяло число (от "
-           "-32768 до 32767)." +
-               stopped;
-    QTest::newRow("3000000000 and 3: the first in base 2")
-        << "3000000000"
-        << "3"
-        << "При двоичния запис на първия операнд числото 3000000000 не се побира в 32-битово "
-           "цяло число (от -2147483648 до 2147483647)." +
-               stopped;
-    QTest::newRow("4e4 and 3: Not")
-        << "4e4"
-        << "3"
-        << "При Not 40000 числото -40001 не се побира в 16-битово цяло число (от -32768 до "
-           "32767)." +
-               stopped;
-    QTest::newRow("0 and 32767: the result of Eqv in base 2")
-        << "0"
-        << "32767"
-        << "При двоичния запис на 0 Eqv 32767 = -32768 числото 32768 не се побира в 16-битово "
-           "цяло число (от -32768 до 32767)." +
-               stopped;
-  }
-
-  void overflowMessage() {
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(QString, message);
-    kelvaro::StringBox firstBox(first.toStdString());
-    kelvaro::StringBox secondBox(second.toStdString());
-    kelvaro::StringBox output;
-    kelvaro::Operands operands;
-    try {
-      kelvaro::Calculate(firstBox, secondBox, output, operands);
-      QFAIL("no overflow");
-    } catch (const kelvaro::OverflowError& error) {
-      QCOMPARE(QString::fromStdString(kelvaro::OverflowMessage(error)), message);
-    }
   }
 };
 

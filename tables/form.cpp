@@ -1,6 +1,12 @@
-#include "window/form.h"
+#include "tables/form.h"
 
-#include "window/icons/kelvaro.xpm"
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "tables/icons/kelvaro.xpm"
 
 namespace kelvaro {
 namespace {
@@ -63,5 +69,68 @@ const std::array<ControlDefinition, 14> kControls = {{
     {ControlKind::Label,        "Label1",   0,    "Зоранта",               480,  0,    6015, 375,   kPeach,       3,  {.centred = true, .heading = true}},
 }};
 // clang-format on
+
+namespace {
+
+std::string Named(std::string_view name, int index) {
+  return std::string(name) + "(" + std::to_string(index) + ")";
+}
+
+}  // namespace
+
+const ControlDefinition& Find(std::span<const ControlDefinition> controls, const ControlRef& ref) {
+  const auto found = std::find_if(controls.begin(), controls.end(), [&](const auto& control) {
+    return control.name == ref.name && control.index == ref.index;
+  });
+  if (found == controls.end()) {
+    throw std::logic_error("the table names a control it does not hold: " +
+                           Named(ref.name, ref.index));
+  }
+  return *found;
+}
+
+bool TakesFocus(ControlKind kind) {
+  return kind == ControlKind::TextBox || kind == ControlKind::CommandButton ||
+         kind == ControlKind::OptionButton;
+}
+
+std::vector<const ControlDefinition*> FocusOrder(std::span<const ControlDefinition> controls) {
+  std::vector<const ControlDefinition*> order;
+  for (const ControlDefinition& control : controls) {
+    if (TakesFocus(control.kind)) order.push_back(&control);
+  }
+  std::sort(order.begin(), order.end(),
+            [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
+  return order;
+}
+
+void CheckTable(std::span<const ControlDefinition> controls) {
+  std::map<std::string_view, std::set<int>> arrays;
+  std::map<std::string_view, ControlKind> kinds;
+  std::set<int> tabIndices;
+  for (const ControlDefinition& control : controls) {
+    const std::string name = Named(control.name, control.index);
+    if (!arrays[control.name].insert(control.index).second) {
+      throw std::logic_error("the table holds " + name + " twice");
+    }
+    if (kinds.try_emplace(control.name, control.kind).first->second != control.kind) {
+      throw std::logic_error("the array " + std::string(control.name) + " mixes kinds of control");
+    }
+    if (!tabIndices.insert(control.tabIndex).second) {
+      throw std::logic_error(name + " shares its tab index " + std::to_string(control.tabIndex));
+    }
+    if (control.traits.container &&
+        Find(controls, *control.traits.container).kind != ControlKind::Frame) {
+      throw std::logic_error(name + " is held by a control that is no frame");
+    }
+    if (control.traits.buddy) Find(controls, *control.traits.buddy);
+  }
+  for (const auto& [name, indices] : arrays) {
+    // Distinct indices from 0 on, as many as there are: none missing.
+    if (*indices.begin() != 0 || *indices.rbegin() != static_cast<int>(indices.size()) - 1) {
+      throw std::logic_error("the array " + std::string(name) + " lacks an index");
+    }
+  }
+}
 
 }  // namespace kelvaro

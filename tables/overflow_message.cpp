@@ -1,4 +1,4 @@
-#include "window/overflow_message.h"
+#include "tables/overflow_message.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "window/truth_tables.h"
+#include "tables/truth_tables.h"
 
 #include "runtime/line_break.h"
 

@@ -4,11 +4,16 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace kelvaro {
 
 inline constexpr int kTwipsPerPixel = 15;
+
+// A length of the table in pixels, at 96 dots per inch.
+constexpr int Pixels(int twips) { return twips / kTwipsPerPixel; }
 
 struct Rgb {
   int red;
@@ -65,5 +70,20 @@ struct WindowDefinition {
 extern const WindowDefinition kWindow;
 // The six truth tables are not controls here: they are built-in data (truth_tables.h).
 extern const std::array<ControlDefinition, 14> kControls;
+
+// The control `ref` names; throws std::logic_error when the table holds none.
+const ControlDefinition& Find(std::span<const ControlDefinition> controls, const ControlRef& ref);
+
+// Whether the keyboard can put its focus on a control of `kind`.
+bool TakesFocus(ControlKind kind);
+
+// The controls the keyboard visits, in the order of Tab: by their tab index. The options of a
+// frame are one stop, entered at the chosen one, or at the first of them here when none is.
+std::vector<const ControlDefinition*> FocusOrder(std::span<const ControlDefinition> controls);
+
+// Throws std::logic_error saying what is wrong unless the table is whole and consistent: every
+// reference names a control of the table (a container a frame), every array holds each index
+// from 0 on exactly once and controls of one kind, and no two controls share a tab index.
+void CheckTable(std::span<const ControlDefinition> controls);
 
 }  // namespace kelvaro

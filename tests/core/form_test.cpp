@@ -1,0 +1,118 @@
+#include "tables/form.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kelvaro {
+namespace {
+
+TEST(StoredTableTest, IsWholeAndConsistent) { EXPECT_NO_THROW(CheckTable(kControls)); }
+
+// A small table that is whole: a frame with two options, a box and the label that names it.
+std::vector<ControlDefinition> SmallTable() {
+  return {
+      {ControlKind::Frame, "Frame1", 0, "", 0, 0, 100, 100, std::nullopt, 3},
+      {ControlKind::OptionButton,
+       "Option1",
+       1,
+       "",
+       0,
+       0,
+       10,
+       10,
+       std::nullopt,
+       5,
+       {.container = ControlRef{"Frame1"}}},
+      {ControlKind::OptionButton,
+       "Option1",
+       0,
+       "",
+       0,
+       0,
+       10,
+       10,
+       std::nullopt,
+       4,
+       {.container = ControlRef{"Frame1"}}},
+      {ControlKind::TextBox, "Text2", 0, "", 0, 0, 10, 10, std::nullopt, 1},
+      {ControlKind::Label,
+       "Label1",
+       0,
+       "",
+       0,
+       0,
+       10,
+       10,
+       std::nullopt,
+       0,
+       {.buddy = ControlRef{"Text2", 0}}},
+  };
+}
+
+TEST(StoredTableTest, SmallTableIsWhole) { EXPECT_NO_THROW(CheckTable(SmallTable())); }
+
+struct Fault {
+  std::string name;
+  void (*inject)(std::vector<ControlDefinition>&);
+  std::string message;
+};
+
+class BrokenTableTest : public testing::TestWithParam<Fault> {};
+
+TEST_P(BrokenTableTest, SaysWhatIsWrong) {
+  std::vector<ControlDefinition> table = SmallTable();
+  GetParam().inject(table);
+  try {
+    CheckTable(table);
+    FAIL() << "accepted";
+  } catch (const std::logic_error& error) {
+    EXPECT_EQ(error.what(), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenTableTest,
+    testing::Values(
+        Fault{"buddy_missing",
+              [](auto& t) {
+                t[4].traits.buddy = ControlRef{"Text2", 1};
+              },
+              "the table names a control it does not hold: Text2(1)"},
+        Fault{"container_missing", [](auto& t) { t[1].traits.container = ControlRef{"Frame2"}; },
+              "the table names a control it does not hold: Frame2(0)"},
+        Fault{"container_no_frame", [](auto& t) { t[1].traits.container = ControlRef{"Text2"}; },
+              "Option1(1) is held by a control that is no frame"},
+        Fault{"index_twice", [](auto& t) { t[1].index = 0; }, "the table holds Option1(0) twice"},
+        Fault{"index_missing", [](auto& t) { t[2].index = 2; }, "the array Option1 lacks an index"},
+        Fault{"kinds_mixed", [](auto& t) { t[2].kind = ControlKind::TextBox; },
+              "the array Option1 mixes kinds of control"},
+        Fault{"tab_index_shared", [](auto& t) { t[3].tabIndex = 5; },
+              "Text2(0) shares its tab index 5"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FindTest, ThrowsOnAReferenceTheTableDoesNotHold) {
+  EXPECT_EQ(Find(kControls, {"Text2", 1}).left, 1560);
+  EXPECT_THROW(Find(kControls, {"Text2", 2}), std::logic_error);
+  EXPECT_THROW(Find(kControls, {"Text3", 0}), std::logic_error);
+}
+
+// Labels and frames take no focus; the rest follow their tab index, whatever the stored order.
+TEST(FocusOrderTest, FollowsTheTabIndexOverWhatTakesFocus) {
+  const std::vector<ControlDefinition> table = SmallTable();
+  std::vector<std::string> visited;
+  for (const ControlDefinition* control : FocusOrder(table)) {
+    visited.push_back(std::string(control->name) + std::to_string(control->index));
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{"Text20", "Option10", "Option11"}));
+}
+
+TEST(PixelsTest, FifteenTwipsArePixel) {
+  EXPECT_EQ(Pixels(7350), 490);
+  EXPECT_EQ(Pixels(14), 0);
+}
+
+}  // namespace
+}  // namespace kelvaro

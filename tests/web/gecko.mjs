@@ -1,0 +1,213 @@
+// The page in Gecko, the engine of Firefox: Firefox ESR headless, driven through WebDriver BiDi
+// by puppeteer-core. The same calculations, limit, dialogs and tables as in Chromium and WebKit,
+// compared with the desktop core's own texts. Each case runs in a browser context of its own
+// (no shared storage or service worker) and is given the page, the site's folder and the origin
+// that serves it; to add one, add a function to `cases` (serve() serves another folder).
+//
+// Usage: node gecko.mjs SITE CORE_TEXT NODE_MODULES
+// Exits with 77, which the test runner counts as skipped, when Firefox or puppeteer-core is
+// not there.
+import { execFileSync } from "node:child_process";
+import { existsSync, readFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { createRequire } from "node:module";
+import { extname, join, normalize, resolve } from "node:path";
+
+const FIREFOX = "/usr/bin/firefox-esr";
+const SKIPPED = 77;
+
+const [site, coreText, nodeModules] = process.argv.slice(2);
+
+function skip(why) {
+  console.log(`SKIPPED: ${why}`);
+  process.exit(SKIPPED);
+}
+
+if (!existsSync(FIREFOX)) skip(`${FIREFOX} is not installed (Debian's firefox-esr)`);
+let puppeteer;
+try {
+  puppeteer = createRequire(resolve(nodeModules ?? "", "..", "package.json"))("puppeteer-core");
+} catch {
+  skip(`puppeteer-core is not in ${nodeModules || "the given folder"}`);
+}
+
+// The desktop core's text, with line feeds as a text area gives them, and its message.
+function core(...args) {
+  try {
+    return [execFileSync(coreText, args, { encoding: "utf8", stdio: "pipe" }).replaceAll("\r\n", "\n"), ""];
+  } catch (failed) {
+    if (failed.status !== 3) throw failed;  // 3: an overflow, with the message on stderr
+    return [failed.stdout.replaceAll("\r\n", "\n"), failed.stderr];
+  }
+}
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8", ".css": "text/css", ".mjs": "text/javascript",
+  ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
+  ".png": "image/png", ".woff2": "font/woff2", ".webmanifest": "application/manifest+json",
+  ".txt": "text/plain; charset=utf-8",
+};
+
+// Serves `folder` on a free port of 127.0.0.1.
+async function serve(folder) {
+  const server = createServer((request, response) => {
+    let path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
+    if (path.endsWith("/")) path += "index.html";
+    const file = join(folder, path);
+    if (!existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
+    response.end(readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+}
+
+let passed = 0;
+let failed = 0;
+function check(what, condition) {
+  if (condition) {
+    passed += 1;
+  } else {
+    failed += 1;
+    console.log(`FAILED: ${what}`);
+  }
+}
+
+// Waits until `condition` (run in the page) holds; false when it never does.
+async function until(page, condition, ...args) {
+  try {
+    await page.waitForFunction(condition, { timeout: 10000, polling: 50 }, ...args);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// The page's controls, by the ids it gives them: the stored names and indexes.
+// The table of characters every front end keeps whole, and the page's measures.
+const support = new URL("../support/", import.meta.url);
+const CHARACTERS = JSON.parse(readFileSync(new URL("characters.json", support), "utf8")).cases;
+const MEASURE = readFileSync(new URL("measure.js", support), "utf8");
+const measure = (page, expression) =>
+  page.evaluate(`(() => {\n${MEASURE}\nreturn ${expression};\n})()`);
+
+const FIRST = "#Text2-0";
+const SECOND = "#Text2-1";
+const BUTTON = "#Command1-0";
+const OUTPUT = "#Text1-0";
+
+async function open(page, origin) {
+  await page.goto(`${origin}/`);
+  return until(page, () => "ready" in document.documentElement.dataset);
+}
+
+const value = (page, selector) => page.$eval(selector, (element) => element.value);
+
+async function calculate(page, first, second) {
+  for (const [selector, text] of [[FIRST, first], [SECOND, second]]) {
+    await page.$eval(selector, (box) => { box.value = ""; });
+    await page.type(selector, text);
+  }
+  await page.click(BUTTON);
+}
+
+const cases = [
+  async function reportsTablesAndTheLimit({ page, origin }) {
+    check("the page starts", await open(page, origin));
+    for (const [first, second] of [["12", "10"], ["-5", "3"], ["2.5", "3.5"]]) {
+      await calculate(page, first, second);
+      check(`the report for ${first} and ${second} is the core's`,
+        await value(page, OUTPUT) === core("report", first, second)[0]);
+    }
+    await page.type(FIRST, "345");
+    check("the first box keeps 4 characters", await value(page, FIRST) === "2.53");
+    for (const index of [4, 0]) {
+      await page.click(`#Option1-${index}`);
+      check(`option ${index} shows the core's table`,
+        await value(page, OUTPUT) === core("table", String(index))[0]);
+    }
+  },
+
+  async function overflowMessages({ page, origin }) {
+    check("the page starts", await open(page, origin));
+    // An operation's result, and the second operand's reading: two different messages.
+    for (const [first, second] of [["4e4", "3"], ["1", "4e4"]]) {
+      await calculate(page, "5", "3");
+      const before = await value(page, OUTPUT);
+      await calculate(page, first, second);
+      const [partial, message] = core("report", first, second);
+      check(`${first} and ${second}: the dialog tells the core's message (${message})`,
+        await until(page, (text) => document.querySelector("dialog[open] p")?.textContent === text,
+          message));
+      check(`${first} and ${second}: the report stops at the failing step`,
+        await value(page, OUTPUT) === (partial || before));
+      await page.keyboard.press("Enter");
+      check(`${first} and ${second}: the dialog closes`,
+        await until(page, () => !document.querySelector("dialog[open]")));
+    }
+  },
+
+  async function charactersAndTheFocus({ page, origin }) {
+    check("the page starts", await open(page, origin));
+    for (const { what, before, inserted, kept } of CHARACTERS) {
+      // The browser's own editing, as an assistive tool uses it: the driver types one character
+      // at a time.
+      await page.$eval(FIRST, (box, text, more) => {
+        box.value = text;
+        box.focus();
+        document.execCommand("insertText", false, more);
+      }, before, inserted);
+      const got = await value(page, FIRST);
+      check(`${what}: keeps ${JSON.stringify(kept)} (${JSON.stringify(got)})`, got === kept);
+    }
+    await calculate(page, "4e4", "3");
+    await until(page, () => document.querySelector("dialog[open]"));
+    const state = await page.evaluate(() => {
+      const dialog = document.querySelector("dialog[open]");
+      dialog.querySelector("button").click();
+      return [dialog.open, document.activeElement.id];
+    });
+    check(`the focus is back on Изчисли in the same task as the close (${state})`,
+      state[0] === false && state[1] === "Command1-0");
+  },
+
+  async function aPhonesWidth({ page, origin }) {
+    await page.setViewport({ width: 360, height: 640 });
+    check("the page starts", await open(page, origin));
+    for (const spacing of [false, true]) {
+      if (spacing) await measure(page, "spaceText()");
+      const [cut, overlaps, small, sideways] =
+        await measure(page, "[clipped(), overlapping(texts()), small(), sideways()]");
+      const what = `at 360 px${spacing ? " with text spacing" : ""}`;
+      check(`${what}: no text cut or overlapping (${cut}; ${overlaps})`,
+        cut.length === 0 && overlaps.length === 0);
+      check(`${what}: every target at least 44 x 44 (${small})`, small.length === 0);
+      check(`${what}: nothing to scroll sideways (${sideways})`, sideways <= 0);
+    }
+  },
+];
+
+const browser = await puppeteer.launch({
+  browser: "firefox", executablePath: FIREFOX, headless: true,
+});
+const server = await serve(site);
+try {
+  for (const run of cases) {
+    const context = await browser.createBrowserContext();
+    try {
+      await run({ page: await context.newPage(), origin: server.origin, site });
+    } catch (error) {
+      check(`${run.name}: ${error.message}`, false);
+    } finally {
+      await context.close();
+    }
+  }
+} finally {
+  server.close();
+  await browser.close();
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);

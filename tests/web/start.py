@@ -1,0 +1,153 @@
+"""The page's start wherever it is put, in headless Chromium: under a strict security policy it
+works and the console stays empty; whatever stops it, it says so in Bulgarian instead of
+showing a blank page; and the one-file page works opened from the disk, making no request.
+
+Usage: start.py SITE CORE_TEXT
+"""
+
+import json
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from checks import Checks, core  # noqa: E402
+from chromium import chromium  # noqa: E402
+from host import host  # noqa: E402
+from suite import Suite  # noqa: E402
+
+STRICT = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+          "img-src 'self'; font-src 'self'; manifest-src 'self'; worker-src 'self'; "
+          "connect-src 'self'; object-src 'none'; base-uri 'none'")
+# The page's own words when no script of it runs.
+UNSTARTED = "Kelvaro още не е тръгнал."
+# What stops the start: how the page is served or opened, what the browser lacks (a script run
+# before the page's), and what the message must name. Without its styles the page shows its own words at once; without its
+# script, after a while.
+STOPS = [
+    ("the wasm is missing", {"missing": ["/kelvaro.wasm"]}, "", "не може да тръгне. Файлът kelvaro.wasm"),
+    ("the glue comes as text/plain", {"types": {"kelvaro.mjs": "text/plain"}}, "",
+     "не може да тръгне. Файлът kelvaro.mjs"),
+    ("the browser has no WebAssembly", {}, "delete globalThis.WebAssembly",
+     "не може да тръгне. Този браузър не изпълнява WebAssembly"),
+    ("a policy forbids compiling WebAssembly",
+     {"headers": {"Content-Security-Policy": "script-src 'self'"}}, "",
+     "не може да тръгне. Политиката за сигурност на сайта (Content-Security-Policy)"),
+    ("the page is opened from the disk", None, "", "не може да тръгне. Страницата е отворена от диска"),
+    ("the start script is missing", {"missing": ["/start.js"]}, "", UNSTARTED),
+    ("a policy forbids every script", {"headers": {"Content-Security-Policy": "script-src 'none'"}},
+     "", UNSTARTED),
+    # As under an address without its closing slash, where every relative file misses.
+    ("the styles and the script are missing", {"missing": ["/kelvaro.css", "/start.js"]}, "",
+     UNSTARTED),
+]
+
+
+class Page(Suite):
+    """The page at `address` in a browser of its own, not yet started."""
+
+    def __init__(self, address, core_text, before=""):
+        Checks.__init__(self)
+        self.address = address
+        self.core_text = core_text
+        self.driver = chromium("--window-size=800,600")
+        if before:
+            self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": before})
+
+    def open(self, path=""):
+        self.driver.get(self.address + path)
+        self.wait(lambda: self.js("return 'ready' in document.documentElement.dataset"))
+        self.known = {}
+
+    def message(self):
+        """The text the page shows where the window should be."""
+        return self.js("""const m = document.getElementById('start-failed');
+            return document.getElementById('window').childElementCount === 0
+                && m.checkVisibility({visibilityProperty: true}) ? m.innerText : ''""")
+
+    def works(self, what):
+        """Calculates, overflows, shows a table and keeps to the limit, as the desktop core."""
+        started = self.js("return 'ready' in document.documentElement.dataset")
+        self.check(f"{what}: the page starts", started)
+        if not started:
+            return
+        self.calculate("12", "10")
+        self.check(f"{what}: the report is the core's",
+                   self.output() == core(self.core_text, "report", "12", "10")[0])
+        self.control("radio", "Imp - Импликация").click()
+        self.check(f"{what}: the Imp table is the core's",
+                   self.output() == core(self.core_text, "table", "5")[0])
+        self.calculate("4e4", "3")
+        message = core(self.core_text, "report", "4e4", "3")[1]
+        self.check(f"{what}: an overflow tells the core's message", self.wait(lambda: self.js(
+            "const d = document.querySelector('dialog[open]'); return d && d.textContent")
+            and message in self.js("return document.querySelector('dialog[open]').textContent")))
+        self.js("document.querySelector('dialog[open]').close()")
+        self.type_into("Операнд 1", "123456")
+        self.check(f"{what}: an operand box keeps 4 characters",
+                   self.box("Операнд 1").get_property("value") == "1234")
+
+    def console(self):
+        return [e["message"] for e in self.driver.get_log("browser")]
+
+
+def main():
+    site, core_text = sys.argv[1:3]
+    checks = Checks()
+    check = checks.check
+
+    server = host(site, headers={"Content-Security-Policy": STRICT})
+    page = Page(f"http://127.0.0.1:{server.server_port}/", core_text)
+    try:
+        page.open()
+        page.works("under a strict policy")
+        page.open()  # again, with the service worker answering
+        page.works("under a strict policy, from the worker")
+        check(f"under a strict policy nothing reaches the console ({page.console()})",
+              page.console() == [])
+    finally:
+        page.driver.quit()
+        server.stop()
+    checks.passed += page.passed
+    checks.failed += page.failed
+
+    for what, served, before, expected in STOPS:
+        server = host(site, **served) if served is not None else None
+        address = (f"http://127.0.0.1:{server.server_port}/" if server
+                   else "file://" + os.path.abspath(os.path.join(site, "index.html")))
+        page = Page(address, core_text, before)
+        try:
+            page.driver.get(address)
+            shown = page.wait(page.message, 12) or ""
+            check(f"{what}: the page says so in Bulgarian ({shown!r})",
+                  expected in shown and re.search("[а-я]{4}", shown))
+        finally:
+            page.driver.quit()
+            if server:
+                server.stop()
+
+    one_file = Page("file://" + os.path.abspath(os.path.join(site, "kelvaro.html")), core_text)
+    try:
+        one_file.driver.get_log("performance")
+        one_file.open()
+        one_file.works("the one-file page from the disk")
+        requested = set()
+        for entry in one_file.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            # The page's own requests; a new tab, for one, makes its own.
+            if (message["method"] == "Network.requestWillBeSent"
+                    and message["params"].get("documentURL") == one_file.address):
+                url = message["params"]["request"]["url"]
+                requested.add("data:" if url.startswith("data:") else url)
+        check(f"the one-file page requests nothing but itself ({requested})",
+              requested <= {one_file.address, "data:"})
+    finally:
+        one_file.driver.quit()
+    checks.passed += one_file.passed
+    checks.failed += one_file.failed
+    print(f"{checks.passed} passed, {checks.failed} failed")
+    sys.exit(1 if checks.failed else 0)
+
+
+if __name__ == "__main__":
+    main()
