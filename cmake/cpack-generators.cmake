@@ -1,5 +1,3 @@
 # Read by cpack for each generator. Archives and packages take their file times from
 # SOURCE_DATE_EPOCH, so that two builds of one commit give the same bytes.
-if(CPACK_SOURCE_DATE_EPOCH)
-  set(ENV{SOURCE_DATE_EPOCH} ${CPACK_SOURCE_DATE_EPOCH})
-endif()
+set(ENV{SOURCE_DATE_EPOCH} ${CPACK_SOURCE_DATE_EPOCH})

@@ -95,3 +95,21 @@ ensure_npm_packages() {
   ((stale)) || return 0
   quietly npm install --no-save --no-package-lock --prefix "$prefix" "$@"
 }
+
+# The date of the changelog's newest entry in seconds since 1970: the epoch of a release and of
+# every build from its tarball.
+changelog_epoch() {
+  cmake -DCHANGELOG=data/changelog -P cmake/changelog_epoch.cmake
+}
+
+# Writes the sources of TREE (a commit or a tree of this repository) as the gzipped tarball OUT,
+# everything under kelvaro-VERSION/, with the times of EPOCH and nothing of this machine (owner,
+# umask, the order its disk lists files in), so that one tree always gives the same bytes.
+source_tarball() {
+  local tree=$1 version=$2 epoch=$3 out=$4 work
+  work=$(mktemp -d)
+  git archive --prefix="kelvaro-$version/" "$tree" | tar -x -C "$work"
+  tar -c -C "$work" --format=gnu --sort=name --mtime="@$epoch" --owner=0 --group=0 \
+    --numeric-owner --mode=u+rw,go=rX "kelvaro-$version" | gzip -9n >"$out"
+  rm -rf "$work"
+}

@@ -85,17 +85,18 @@ QString OperandEdit::Fitting(const QString& inserted) const {
 void OperandEdit::InsertFitting(const QString& inserted) {
   const QString fitting = Fitting(inserted);
   if (fitting.isEmpty() && !hasSelectedText()) return;
-  // Qt's line edit begins a new undo step when the cursor moves, so that Undo takes back this
-  // edit alone, as it does a paste.
-  const auto startUndoStep = [this] {
-    if (text().isEmpty() || hasSelectedText()) return;
-    const int at = cursorPosition();
-    setCursorPosition(at > 0 ? at - 1 : at + 1);
-    setCursorPosition(at);
-  };
-  startUndoStep();
+  StartUndoStep();
   insert(fitting);
-  startUndoStep();
+  StartUndoStep();
+}
+
+// Qt's line edit begins a new undo step when the cursor moves, so that Undo takes back the edit
+// that follows alone, as it does a paste.
+void OperandEdit::StartUndoStep() {
+  if (text().isEmpty() || hasSelectedText()) return;
+  const int at = cursorPosition();
+  setCursorPosition(at > 0 ? at - 1 : at + 1);
+  setCursorPosition(at);
 }
 
 void OperandEdit::Paste(QClipboard::Mode mode) {
@@ -133,9 +134,12 @@ void OperandEdit::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(event);
     return;
   }
+  // A cut composition is an edit of its own, which Undo takes back as it does a cut paste.
   QInputMethodEvent fitted(event->preeditString(), event->attributes());
   fitted.setCommitString(fitting, event->replacementStart(), event->replacementLength());
+  StartUndoStep();
   QLineEdit::inputMethodEvent(&fitted);
+  StartUndoStep();
   event->accept();
 }
 

@@ -34,6 +34,7 @@ class OperandEdit : public QLineEdit {
  private:
   QString Fitting(const QString& inserted) const;
   void Paste(QClipboard::Mode mode);
+  void StartUndoStep();
 
   std::size_t limit_;
 };

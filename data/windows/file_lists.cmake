@@ -1,10 +1,12 @@
 # Writes what the installer installs and the uninstaller removes: every file of the staged
 # install, one by one, so that the uninstaller takes away exactly those and never a folder it
-# did not make. Run with -DSTAGE= -DINSTALL_LIST= -DUNINSTALL_LIST=.
+# did not make. The uninstaller's list defines two macros, DeleteFiles and then RemoveFolders
+# (the deepest first), so that it can stop between them when a file stays.
+# Run with -DSTAGE= -DINSTALL_LIST= -DUNINSTALL_LIST=.
 file(GLOB_RECURSE files RELATIVE ${STAGE} ${STAGE}/*)
 list(SORT files)
 set(install "")
-set(uninstall "")
+set(uninstall "!macro DeleteFiles\n")
 set(folders "")
 set(folder "-")
 foreach(file IN LISTS files)
@@ -32,8 +34,10 @@ foreach(file IN LISTS files)
 endforeach()
 list(REMOVE_DUPLICATES folders)
 list(SORT folders ORDER DESCENDING)  # the deepest first
+string(APPEND uninstall "!macroend\n!macro RemoveFolders\n")
 foreach(path IN LISTS folders)
   string(APPEND uninstall "RMDir \"$INSTDIR${path}\"\n")
 endforeach()
+string(APPEND uninstall "!macroend\n")
 file(WRITE ${INSTALL_LIST} "${install}")
 file(WRITE ${UNINSTALL_LIST} "${uninstall}")

@@ -101,8 +101,9 @@ TEST(FindTest, ThrowsOnAReferenceTheTableDoesNotHold) {
 
 // Labels and frames take no focus; the rest follow their tab index, whatever the stored order.
 TEST(FocusOrderTest, FollowsTheTabIndexOverWhatTakesFocus) {
+  const std::vector<ControlDefinition> table = SmallTable();
   std::vector<std::string> visited;
-  for (const ControlDefinition* control : FocusOrder(SmallTable())) {
+  for (const ControlDefinition* control : FocusOrder(table)) {
     visited.push_back(std::string(control->name) + std::to_string(control->index));
   }
   EXPECT_EQ(visited, (std::vector<std::string>{"Text20", "Option10", "Option11"}));

@@ -43,8 +43,13 @@ check "the manual page reads in the C locale" bash -c "
   grep -q 'bitwise operations' <<<\"\$out\" && ! grep -qi 'warning' <<<\"\$out\""
 check "the Bulgarian manual page reads" \
   bash -c "LC_ALL=C.UTF-8 man -l '$share/man/bg/man1/kelvaro.1.gz' | grep -q 'побитови операции'"
-check "the changelog names this version" \
-  bash -c "zcat '$stage/usr/share/doc/kelvaro/changelog.gz' | head -n 1 | grep -qF '($version)'"
+changelog=$(zcat "$stage/usr/share/doc/kelvaro/changelog.gz")
+check "the changelog's newest entry is this version's" grep -qF "kelvaro ($version)" <<<"${changelog%%$'\n'*}"
+# A software centre shows the metainfo's newest release: this one, on the changelog's day.
+released=$(date -u -d "$(sed -n '0,/^ -- /s/^ -- .*>  //p' <<<"$changelog")" +%F)
+newest=$(grep -m1 '<release ' "$metainfo")
+check "the metainfo's newest release is $version of $released" \
+  grep -qF "<release version=\"$version\" date=\"$released\">" <<<"$newest"
 # The hardening dpkg-buildflags gives on Debian 12, which has no control-flow protection yet.
 # The program calls no C string function whose buffer size the compiler knows, so there is
 # nothing for _FORTIFY_SOURCE to replace in it: the flag is checked in the build instead.

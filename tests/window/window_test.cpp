@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -477,6 +478,34 @@ class WindowTest : public QObject {
     QTRY_COMPARE(Output(), Lines({"Логическо отрицание Not", "Not 0 = 1", "Not 1 = 0"}));
   }
 
+  // Each way of choosing an option shows its table once: one choice, one run of the handler.
+  void choosingAnOptionWritesTheOutputOnce_data() {
+    QTest::addColumn<int>("way");  // 0: the mouse, 1: the Down key, 2: an assistive tool's toggle
+    QTest::addColumn<int>("chosen");  // the option chosen before, or -1 for none
+    QTest::newRow("mouse") << 0 << -1;
+    QTest::newRow("mouse on the chosen one") << 0 << 2;
+    QTest::newRow("Down key") << 1 << 1;
+    QTest::newRow("assistive tool") << 2 << -1;
+  }
+
+  void choosingAnOptionWritesTheOutputOnce() {
+    QFETCH(int, way);
+    QFETCH(int, chosen);
+    if (chosen >= 0) Choose(chosen);
+    QSignalSpy writes(&Control<QPlainTextEdit>("Text1(0)"), &QPlainTextEdit::textChanged);
+    if (way == 0) {
+      Choose(2);
+    } else if (way == 1) {
+      QTest::keyClick(&Control("Option1(1)"), Qt::Key_Down);
+    } else {
+      QAccessible::queryAccessibleInterface(&Control("Option1(2)"))
+          ->actionInterface()
+          ->doAction(QAccessibleActionInterface::toggleAction());
+    }
+    QTRY_VERIFY(Control<QRadioButton>("Option1(2)").isChecked());
+    QCOMPARE(writes.count(), 1);
+  }
+
   void clickingTheChosenOptionShowsItsTableAgain() {
     Choose(2);
     Calculate("5", "3");
@@ -907,6 +936,22 @@ class WindowTest : public QObject {
     QCOMPARE(box.text(), cut);
     QTest::keySequence(&box, QKeySequence::Undo);
     QCOMPARE(box.text(), undone);
+  }
+
+  // An input method composes 345 after 12, then commits it: the box keeps 1234, and Undo takes
+  // the cut composition back as it does a cut paste.
+  void undoAfterACutComposition() {
+    auto& box = Control<QLineEdit>("Text2(0)");
+    box.setFocus();
+    QTest::keyClicks(&box, "12");
+    QInputMethodEvent composing("345", {});
+    QApplication::sendEvent(&box, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString("345");
+    QApplication::sendEvent(&box, &commit);
+    QCOMPARE(box.text(), QStringLiteral("1234"));
+    QTest::keySequence(&box, QKeySequence::Undo);
+    QCOMPARE(box.text(), QStringLiteral("12"));
   }
 
   // A drop from another program: text offered to copy or to move, move proposed, as editors do.

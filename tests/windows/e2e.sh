@@ -3,13 +3,18 @@
 # install silently for all users, with the entry Apps and Features expects; start the installed
 # kelvaro.exe, calculate 12 and 10 and read the report through the clipboard, choose Imp, make a
 # calculation overflow; install again while it runs (which must fail silently and change nothing,
-# and clicked through ask to close it first), close it and install over the old install; uninstall silently and check that nothing is left behind;
-# then the same for the current user alone; and an older Windows, which the installer refuses.
-# Usage: e2e.sh BUILD_DIR VERSION   (under the Wine prefix and X server of wine.env)
+# and clicked through ask to close it first), close it and install over the old install;
+# uninstall while it runs (the same rules), and clicked through, and check that nothing is left
+# behind; then the same for the current user alone, where a file that cannot be deleted keeps
+# the uninstaller and its entry; and an older Windows, which the installer refuses.
+# Usage: e2e.sh BUILD_DIR VERSION CORE_TEXT HOLD_FILE   (under the Wine prefix and X server of
+# wine.env; CORE_TEXT is the build's core_text, HOLD_FILE its hold_file)
 set -euo pipefail
 export LC_ALL=C.UTF-8  # window titles and the clipboard are Cyrillic
 build=$1
 version=$2
+core_text=$3
+hold_file=$4
 installer=$build/kelvaro-$version-win64.exe
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -36,6 +41,30 @@ exists() { [ -n "$(find_path "$1")" ]; }
 missing() { ! exists "$1"; }
 registry_has() { wine reg query "$1" >/dev/null 2>&1; }
 registry_lacks() { ! registry_has "$1"; }
+# Uninstall.exe hands over to a copy of itself in %TEMP% and returns 0 at once. A copy run in
+# place (_?=FOLDER, which comes last and unquoted) returns the uninstaller's own exit code.
+uninstall_in_place() {  # FOLDER OPTION...
+  local folder
+  folder=$(find_path "$1")
+  shift
+  cp "$folder/Uninstall.exe" "$work/Uninstall.exe"
+  wine cmd /c "$(winepath -w "$work/Uninstall.exe") $* _?=$(winepath -w "$folder")"
+}
+uninstaller_ended() { ! ps -eo args | grep -qi '[~]nsu'; }
+# Clicked through while Kelvaro runs: presses the default button (Next, Install, Uninstall) of
+# the first window that the command WINDOWS lists, as pages, until a second window asks to close
+# Kelvaro. WHO is the installer or the uninstaller.
+has_windows() { [ "$($1 | wc -l)" -ge "$2" ]; }
+click_until_asked() {  # WINDOWS WHO
+  wait_until 30 has_windows "$1" 1 || fail "the clicked-through $2 showed no window"
+  pages=$($1 | head -n 1)
+  for _ in $(seq 10); do
+    has_windows "$1" 2 && return 0
+    xdotool mousemove --window "$pages" 5 5 click 1 key Return
+    sleep 1
+  done
+  fail "the clicked-through $2 did not ask to close Kelvaro"
+}
 # Waits up to $1 seconds for a condition.
 wait_until() {
   local seconds=$1
@@ -51,7 +80,6 @@ program_folder="Program Files/Kelvaro"
 start_menu="ProgramData/Microsoft/Windows/Start Menu/Programs"
 shortcut="$start_menu/Kelvaro.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kelvaro'
-vendor_key='HKLM\Software\The Kelvaro developers'
 stage=$build/data/windows/stage
 # The installed files are those the build staged, byte for byte.
 installed_as_built() {
@@ -97,19 +125,29 @@ registry_value "$uninstall_key" EstimatedSize | grep -qE 'REG_DWORD\s+0x[0-9a-f]
   fail "the Apps and Features entry's EstimatedSize"
 ok "an entry in Apps and Features with its version, icon, folder, size, and no Modify or Repair"
 
-# 2. Start the installed program and calculate, with real keys and clicks.
-exe=$(find_path "$program_folder/kelvaro.exe")
-# Wine's trace of the files it opens tells where Qt looks for its own (every start once opened
-# a qtlogging.ini in the folder Qt was built in).
-(cd "$(dirname "$exe")" && WINEDEBUG=trace+file exec wine kelvaro.exe) 2>"$work/program.log" &
-program_pid=$!
 # A window that Wine makes and destroys at start can make one search fail: search again.
 program_window() {
   window=$(xdotool search --onlyvisible --pid "$program_pid" --name '^kelvaro\.example\.org ' \
     2>/dev/null | head -n 1)
   [ -n "$window" ]
 }
-wait_until 60 program_window || fail "the installed program showed no window"
+start_program() {  # FOLDER: starts its kelvaro.exe, with Wine's messages in program.log
+  local exe
+  exe=$(find_path "$1/kelvaro.exe")
+  (cd "$(dirname "$exe")" && exec wine kelvaro.exe) 2>"$work/program.log" &
+  program_pid=$!
+  wait_until 60 program_window || fail "the installed program in $1 showed no window"
+}
+stop_program() {
+  kill "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=
+}
+
+# 2. Start the installed program and calculate, with real keys and clicks. Wine's trace of the
+# files it opens tells where Qt looks for its own (every start once opened a qtlogging.ini in
+# the folder Qt was built in).
+WINEDEBUG=trace+file start_program "$program_folder"
 ok "the installed program starts"
 caption=$(xdotool getwindowname "$window")
 looked_for=$(grep -aioE 'L"[^"]*(qtlogging\.ini|qt\.conf|plugins|qt6?\.ini)[^"]*"' "$work/program.log" |
@@ -145,11 +183,13 @@ xdotool type --delay 50 12
 xdotool key Tab Tab  # past the Calculate button to the second operand
 xdotool type --delay 50 10
 xdotool key shift+Tab Return  # back to Calculate, which Enter presses
-sed -n '/^REPORT$/,/^END$/p' "$here/expected.txt" | sed '1d;$d' >"$work/report"
-expect_output "$work/report" "the report for 12 and 10 is the Linux program's"
+# The core's own texts, with the LF line breaks that reach the X clipboard.
+core() { wine "$core_text" "$@" | tr -d '\r'; }
+core report 12 10 >"$work/report"
+expect_output "$work/report" "the report for 12 and 10 is the core's"
 
 click "${imp_option[@]}"
-sed -n '/^IMP$/,/^END$/p' "$here/expected.txt" | sed '1d;$d' >"$work/table"
+core table 5 >"$work/table"
 expect_output "$work/table" "choosing Imp shows its table"
 
 # 3. An overflow: the message box, titled with the caption, and the program goes on.
@@ -197,20 +237,9 @@ ok "installing while Kelvaro runs fails with exit code $status and changes nothi
 wine "$installer" /AllUsers 2>/dev/null &
 installer_pid=$!
 installer_windows() { xdotool search --onlyvisible --pid "$installer_pid" 2>/dev/null || true; }
-shows_a_window() { [ -n "$(installer_windows)" ]; }
-wait_until 30 shows_a_window || fail "the clicked-through installer showed no window"
-pages=$(installer_windows | head -n 1)
-asks() { [ "$(installer_windows | wc -l)" -ge 2 ]; }
-for _ in $(seq 10); do
-  asks && break
-  xdotool mousemove --window "$pages" 5 5 click 1 key Return  # Next, then Install
-  sleep 1
-done
-asks || fail "the clicked-through installer did not ask to close Kelvaro"
+click_until_asked installer_windows installer
 grep -q "an earlier install" "$sources" || fail "the installer changed files before Kelvaro closed"
-kill "$program_pid"
-wait "$program_pid" 2>/dev/null || true
-program_pid=
+stop_program
 message=$(installer_windows | grep -vx "$pages" | head -n 1)
 xdotool mousemove --window "$message" 5 5 click 1 key Return
 installed() { ! grep -q "an earlier install" "$sources"; }
@@ -243,19 +272,52 @@ entries=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninsta
 [ "$entries" -eq 1 ] || fail "Apps and Features has $entries entries for Kelvaro"
 ok "installing over an earlier install replaces every file and keeps one entry"
 
-# 7. Uninstall silently, and nothing is left.
+# 7. Uninstalling while Kelvaro runs: silently, by Apps and Features' quiet command, it changes
+# nothing, and fails with an exit code (it once deleted the rest and the entry, and left
+# kelvaro.exe for good); clicked through, it asks to close Kelvaro, and goes on with Retry once
+# it is closed, and nothing is left.
 uninstaller=$(find_path "$program_folder/Uninstall.exe")
 [ -n "$uninstaller" ] || fail "no uninstaller"
-wine "$uninstaller" /S
-# The uninstaller runs again from a copy in %TEMP% and returns at once.
-wait_until 60 missing "$program_folder" || fail "the uninstaller left $program_folder"
-wait_until 20 registry_lacks "$vendor_key" || fail "the uninstaller left $vendor_key"
+unchanged() {  # FOLDER ENTRY SHORTCUT
+  installed_as_built "$1" && exists "$1/Uninstall.exe" && registry_has "$2" && exists "$3"
+}
+start_program "$program_folder"
+wine "$uninstaller" /AllUsers /S
+wait_until 30 uninstaller_ended || fail "the silent uninstaller did not end"
+unchanged "$program_folder" "$uninstall_key" "$shortcut" ||
+  fail "uninstalling silently while Kelvaro runs changed something"
+status=0
+uninstall_in_place "$program_folder" /AllUsers /S || status=$?
+[ "$status" -eq 4 ] || fail "uninstalling silently while Kelvaro runs: exit code $status, not 4"
+unchanged "$program_folder" "$uninstall_key" "$shortcut" ||
+  fail "uninstalling silently while Kelvaro runs changed something"
+ok "uninstalling silently while Kelvaro runs fails with exit code 4 and changes nothing"
+
+# Clicked through, as Apps and Features starts it: the confirmation's default button uninstalls.
+wine "$uninstaller" /AllUsers 2>/dev/null &
+uninstaller_windows() {
+  local pid
+  pid=$(pgrep -f '[~]nsu' | head -n 1)
+  [ -z "$pid" ] || xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true
+}
+click_until_asked uninstaller_windows uninstaller
+unchanged "$program_folder" "$uninstall_key" "$shortcut" ||
+  fail "the uninstaller changed something before Kelvaro closed"
+stop_program
+message=$(uninstaller_windows | grep -vx "$pages" | head -n 1)
+xdotool mousemove --window "$message" 5 5 click 1 key Return
+wait_until 30 missing "$program_folder" || fail "after Kelvaro closed, Retry did not uninstall"
+close() {
+  xdotool mousemove --window "$pages" 5 5 click 1 key Return 2>/dev/null
+  sleep 1
+  uninstaller_ended
+}
+wait_until 30 close || fail "the uninstaller's last page did not close"
+ok "clicked through, the uninstaller asks to close Kelvaro, and goes on once it is closed"
 missing "$shortcut" || fail "the uninstaller left the Start-menu shortcut"
 registry_lacks "$uninstall_key" || fail "the uninstaller left the Apps and Features entry"
 # The uninstaller's copy of itself in %TEMP% asks, as it ends, to go at the next start of
 # Windows. (NSIS asks to remove its folder before the file in it, so an empty folder stays.)
-uninstaller_ended() { ! ps -eo args | grep -qi '[~]nsu'; }
-wait_until 30 uninstaller_ended || fail "the uninstaller did not end"
 wine wineboot -r >/dev/null 2>&1
 [ -z "$(find "$WINEPREFIX/drive_c/users" -ipath '*/temp/~nsu*' -type f)" ] ||
   fail "the uninstaller's copy of itself stayed in %TEMP% after a restart"
@@ -276,6 +338,20 @@ missing "$program_folder" && registry_lacks "$uninstall_key" ||
 ok "installs for the current user into %LOCALAPPDATA%\\Programs\\Kelvaro"
 quiet=$(registry_value "$user_key" QuietUninstallString | sed 's/^ *QuietUninstallString *REG_SZ *//')
 [[ $quiet == *'/CurrentUser /S' ]] || fail "the current user's uninstall command: $quiet"
+# A file that another program holds open and that cannot be deleted keeps the uninstaller, the
+# shortcut and the entry, so that it can be uninstalled again once the file is free.
+wine "$hold_file" "$(winepath -w "$(find_path "$user_folder/LICENSE.txt")")" >"$work/held" &
+holder_pid=$!
+wait_until 20 grep -qs holding "$work/held" || fail "hold_file did not open LICENSE.txt"
+status=0
+uninstall_in_place "$user_folder" /CurrentUser /S || status=$?
+kill "$holder_pid"
+wait "$holder_pid" 2>/dev/null || true
+[ "$status" -eq 5 ] || fail "uninstalling with a file held open: exit code $status, not 5"
+exists "$user_folder/LICENSE.txt" && exists "$user_folder/Uninstall.exe" &&
+  exists "$user_shortcut" && registry_has "$user_key" ||
+  fail "uninstalling with a file held open removed the uninstaller, the shortcut or the entry"
+ok "a file that cannot be deleted keeps the uninstaller, its shortcut and its entry"
 wine "$(find_path "$user_folder/Uninstall.exe")" /CurrentUser /S
 wait_until 60 missing "$user_folder" || fail "the current user's uninstaller left $user_folder"
 wait_until 20 registry_lacks "$user_key" || fail "the current user's uninstaller left $user_key"

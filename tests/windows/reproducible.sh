@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Nothing of the machine that built kelvaro.exe is in it: built twice, against a Qt built in
-# another cache folder and in another build folder, it has the same bytes, and it names no path
-# of the build machine. (The second Qt is cached too, in a folder of its own.)
+# Nothing of the machine that built kelvaro.exe is in it or in the installer. Of the Qt it links,
+# no file that a CMake build reads names the folder Qt was built in or the one it lies in (only
+# qmake's own files, which no CMake build reads, name the first), so nothing of those folders
+# can reach the program. Built against that Qt and against a copy of it in another folder, in
+# build folders at two depths, kelvaro.exe and the installer have the same bytes, and
+# kelvaro.exe names no path of the build machine. This stands for building Qt a second time in
+# another folder, which takes over 20 minutes on two cores.
 # Usage: reproducible.sh
 set -euo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)
@@ -9,18 +13,25 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$source/tests/support/check.sh"
 
-first_qt=$(bash "$source/scripts/windows" qt | tail -n 1)
-second_qt=$(XDG_CACHE_HOME="${XDG_CACHE_HOME:-$HOME/.cache}/kelvaro-second-folder" \
-  bash "$source/scripts/windows" qt | tail -n 1)
-check "the second Qt is in another folder" test "$first_qt" != "$second_qt"
-for build in first:"$first_qt" second/deeper:"$second_qt"; do
+qt=$(bash "$source/scripts/windows" qt | tail -n 1)
+# Qt is built in a folder beside the one it is kept in, in the same cache.
+cache=$(dirname "$qt")
+naming=$(grep -rlaF "$cache" "$qt" --exclude='*.prl' --exclude-dir=mkspecs || true)
+check "no file of Qt that a CMake build reads names a folder of the cache: $naming" \
+  test -z "$naming"
+
+mkdir -p "$work/elsewhere"
+cp -a "$qt" "$work/elsewhere/qt"
+for build in first:"$qt" second/deeper:"$work/elsewhere/qt"; do
   cmake -S "$source" -B "$work/${build%%:*}" --preset windows -DCMAKE_PREFIX_PATH="${build#*:}" \
     >/dev/null
-  cmake --build "$work/${build%%:*}" --target kelvaro >/dev/null
+  cmake --build "$work/${build%%:*}" --target installer >/dev/null
 done
 first=$work/first/app/kelvaro.exe
-second=$work/second/deeper/app/kelvaro.exe
-check "two builds against Qts from two cache folders give the same kelvaro.exe" cmp "$first" "$second"
+check "against Qt and a copy of it in another folder, kelvaro.exe is the same" \
+  cmp "$first" "$work/second/deeper/app/kelvaro.exe"
+check "and so is the installer" cmp "$work"/first/kelvaro-*-win64.exe \
+  "$work"/second/deeper/kelvaro-*-win64.exe
 # Any absolute path of a POSIX machine, in the program's bytes or its UTF-16 texts; but for the
 # header folder that the MinGW-w64 runtime's own objects name, as Debian built them, the same
 # on every machine.

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The sources as their release tarball holds them, built the ordinary way: unpacked outside the
+# checkout, without git and without the network, with plain CMake and no preset or script.
+# With make, as a Debian package is built (Release, with dpkg-buildflags' hardening): it builds,
+# says nothing of its date, installs with DESTDIR, and its tests pass. With Ninja, and without
+# any test framework (-DBUILD_TESTING=OFF): it builds and installs the same files and program.
+# Either install's manual pages carry the date of the changelog's newest entry.
+# Usage: tarball.sh   (from a git checkout: the tarball is made of its tracked and new files)
+set -euo pipefail
+source=$(cd "$(dirname "$0")/../.." && pwd)
+if [ ! -e "$source/.git" ]; then
+  echo "skipped: these sources are no git checkout, which the tarball is made from"
+  exit 77
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+source "$source/tests/support/check.sh"
+source "$source/scripts/lib.sh"
+
+# What would be committed now: the tracked files as they are, and the new ones.
+cd "$source"
+cp "$(git rev-parse --git-path index)" "$work/index"
+GIT_INDEX_FILE=$work/index git add -A
+tree=$(GIT_INDEX_FILE=$work/index git write-tree)
+version=$(sed -n 's/^  VERSION //p' CMakeLists.txt)
+epoch=$(changelog_epoch)
+source_tarball "$tree" "$version" "$epoch" "$work/kelvaro-$version.tar.gz"
+sleep 1  # git archive dates a tree's files by the second it runs
+source_tarball "$tree" "$version" "$epoch" "$work/again.tar.gz"
+check "one tree gives one tarball" cmp "$work/kelvaro-$version.tar.gz" "$work/again.tar.gz"
+cd "$work"
+tar -xzf "kelvaro-$version.tar.gz"
+tree=$work/kelvaro-$version
+
+# No network, no SOURCE_DATE_EPOCH, no git above the sources.
+offline() { env -u SOURCE_DATE_EPOCH GIT_CEILING_DIRECTORIES="$work" unshare -rn "$@"; }
+flags() { dpkg-buildflags --get "$1"; }
+build() {  # NAME GENERATOR CMAKE_OPTION...
+  local name=$1 generator=$2
+  shift 2
+  offline cmake -S "$tree" -B "$work/$name" -G "$generator" -DCMAKE_BUILD_TYPE=Release "$@" \
+    >"$work/$name.log" 2>&1 &&
+    offline cmake --build "$work/$name" --parallel 4 >>"$work/$name.log" 2>&1 &&
+    DESTDIR="$work/$name-stage" offline cmake --install "$work/$name" --prefix /usr \
+      >>"$work/$name.log" 2>&1 || {
+    tail -n 30 "$work/$name.log"
+    return 1
+  }
+}
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+export CXXFLAGS="$(flags CXXFLAGS) $(flags CPPFLAGS)" LDFLAGS="$(flags LDFLAGS)"
+check "builds and installs with make" build make "Unix Makefiles"
+# Without git or SOURCE_DATE_EPOCH, the build finds its date without a word about it.
+check "the build says nothing of its date" \
+  bash -c "! grep -iE 'SOURCE_DATE_EPOCH|no digits|CMake Warning' '$work/make.log'"
+tests() {
+  offline ctest --test-dir "$work/make" --parallel 4 --output-on-failure --no-tests=error \
+    -E '^reproducible$' >"$work/ctest.log" 2>&1 || {
+    filter_ctest <"$work/ctest.log"
+    return 1
+  }
+}
+check "its tests pass" tests
+# This very test cannot run there, for want of git: ctest counts it as skipped, not passed.
+check "a test that cannot run there is skipped" \
+  grep -qE '^[0-9]+/[0-9]+ Test +#[0-9]+: tarball .*Skipped' "$work/ctest.log"
+check "and says why" grep -q 'skipped: these sources are no git checkout' \
+  "$work/make/Testing/Temporary/LastTest.log"
+# Without GoogleTest, Google Benchmark or Qt Test, as a machine without them configures.
+check "builds and installs with Ninja, without any test framework" build ninja Ninja \
+  -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON
+check "make and Ninja install the same files" diff -r -x kelvaro "$work/make-stage" "$work/ninja-stage"
+# The program's debugging data name the folders each generator compiles in, and its build id
+# is a hash that takes them in; what it runs is the same.
+for name in make ninja; do
+  strip --remove-section=.note.gnu.build-id -o "$work/$name.program" \
+    "$work/$name-stage/usr/bin/kelvaro"
+done
+check "make and Ninja build the same program" cmp "$work/make.program" "$work/ninja.program"
+
+day=$(date -u -d "@$epoch" +%F)
+for page in man/man1/kelvaro.1.gz man/bg/man1/kelvaro.1.gz; do
+  check "$page is dated $day, the changelog's newest entry" \
+    grep -qxF ".TH \"kelvaro\" \"1\" \"$day\"" <(zcat "$work/make-stage/usr/share/$page")
+done
+summary

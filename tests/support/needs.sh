@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs a test that needs what a build machine may lack (an X server, Wayland, Wine, a browser, the
+# package tools), or, when any of it is missing, names what is missing and exits with 77, which
+# ctest counts as skipped: neither failed nor passed.
+# Usage: needs.sh NEED... -- COMMAND...
+#   A NEED is a program (on the PATH, or by its path) or python3:MODULE, a module that
+#   /usr/bin/python3 imports.
+set -euo pipefail
+missing=()
+while [ "$1" != -- ]; do
+  case $1 in
+    python3:*)
+      /usr/bin/python3 -c "import ${1#python3:}" 2>/dev/null ||
+        missing+=("the Python module ${1#python3:}")
+      ;;
+    *) command -v "$1" >/dev/null || missing+=("$1") ;;
+  esac
+  shift
+done
+shift
+if ((${#missing[@]})); then
+  echo "skipped: this test needs ${missing[*]}, not found on this machine"
+  exit 77
+fi
+exec "$@"
