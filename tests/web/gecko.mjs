@@ -1,17 +1,20 @@
 // The page in Gecko, the engine of Firefox: Firefox ESR headless, driven through WebDriver BiDi
 // by puppeteer-core. The same calculations, limit, dialogs and tables as in Chromium and WebKit,
-// compared with the desktop core's own texts. Each case runs in a browser context of its own
-// (no shared storage or service worker) and is given the page, the site's folder and the origin
-// that serves it; to add one, add a function to `cases` (serve() serves another folder).
+// compared with the desktop core's own texts, on the hosted page and on the one-file page opened
+// from the disk. Each case runs in a browser context of its own (no shared storage or service
+// worker) and is given the page, the address to open, the site's folder and the origin that
+// serves it; to add one, add a function to `cases` (serve() serves another folder).
 //
 // Usage: node gecko.mjs SITE CORE_TEXT NODE_MODULES
 // Exits with 77, which the test runner counts as skipped, when Firefox or puppeteer-core is
 // not there.
 import { execFileSync } from "node:child_process";
-import { existsSync, readFileSync } from "node:fs";
+import { copyFileSync, existsSync, mkdtempSync, readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
 import { extname, join, normalize, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
 
 const FIREFOX = "/usr/bin/firefox-esr";
 const SKIPPED = 77;
@@ -67,12 +70,13 @@ async function serve(folder) {
 
 let passed = 0;
 let failed = 0;
+let form = "";  // which form of the page the checks are on
 function check(what, condition) {
   if (condition) {
     passed += 1;
   } else {
     failed += 1;
-    console.log(`FAILED: ${what}`);
+    console.log(`FAILED: ${form}${what}`);
   }
 }
 
@@ -99,8 +103,8 @@ const SECOND = "#Text2-1";
 const BUTTON = "#Command1-0";
 const OUTPUT = "#Text1-0";
 
-async function open(page, origin) {
-  await page.goto(`${origin}/`);
+async function open(page, address) {
+  await page.goto(address);
   return until(page, () => "ready" in document.documentElement.dataset);
 }
 
@@ -115,8 +119,8 @@ async function calculate(page, first, second) {
 }
 
 const cases = [
-  async function reportsTablesAndTheLimit({ page, origin }) {
-    check("the page starts", await open(page, origin));
+  async function reportsTablesAndTheLimit({ page, address }) {
+    check("the page starts", await open(page, address));
     for (const [first, second] of [["12", "10"], ["-5", "3"], ["2.5", "3.5"]]) {
       await calculate(page, first, second);
       check(`the report for ${first} and ${second} is the core's`,
@@ -131,8 +135,8 @@ const cases = [
     }
   },
 
-  async function overflowMessages({ page, origin }) {
-    check("the page starts", await open(page, origin));
+  async function overflowMessages({ page, address }) {
+    check("the page starts", await open(page, address));
     // An operation's result, and the second operand's reading: two different messages.
     for (const [first, second] of [["4e4", "3"], ["1", "4e4"]]) {
       await calculate(page, "5", "3");
@@ -150,8 +154,8 @@ const cases = [
     }
   },
 
-  async function charactersAndTheFocus({ page, origin }) {
-    check("the page starts", await open(page, origin));
+  async function charactersAndTheFocus({ page, address }) {
+    check("the page starts", await open(page, address));
     for (const { what, before, inserted, kept } of CHARACTERS) {
       // The browser's own editing, as an assistive tool uses it: the driver types one character
       // at a time.
@@ -174,9 +178,9 @@ const cases = [
       state[0] === false && state[1] === "Command1-0");
   },
 
-  async function aPhonesWidth({ page, origin }) {
+  async function aPhonesWidth({ page, address }) {
     await page.setViewport({ width: 360, height: 640 });
-    check("the page starts", await open(page, origin));
+    check("the page starts", await open(page, address));
     for (const spacing of [false, true]) {
       if (spacing) await measure(page, "spaceText()");
       const [cut, overlaps, small, sideways] =
@@ -194,15 +198,24 @@ const browser = await puppeteer.launch({
   browser: "firefox", executablePath: FIREFOX, headless: true,
 });
 const server = await serve(site);
+// The hosted page, and the one-file page alone in a folder, as on a USB stick, opened from the
+// disk (Firefox does not report requests of file: addresses; the Chromium suite checks that it
+// makes none).
+const alone = join(mkdtempSync(join(tmpdir(), "kelvaro-")), "kelvaro.html");
+copyFileSync(join(site, "kelvaro.html"), alone);
+const pages = [["", `${server.origin}/`], ["one file: ", pathToFileURL(alone).href]];
 try {
-  for (const run of cases) {
-    const context = await browser.createBrowserContext();
-    try {
-      await run({ page: await context.newPage(), origin: server.origin, site });
-    } catch (error) {
-      check(`${run.name}: ${error.message}`, false);
-    } finally {
-      await context.close();
+  for (const [name, address] of pages) {
+    form = name;
+    for (const run of cases) {
+      const context = await browser.createBrowserContext();
+      try {
+        await run({ page: await context.newPage(), address, origin: server.origin, site });
+      } catch (error) {
+        check(`${run.name}: ${error.message}`, false);
+      } finally {
+        await context.close();
+      }
     }
   }
 } finally {

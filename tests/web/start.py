@@ -8,7 +8,9 @@ Usage: start.py SITE CORE_TEXT
 import json
 import os
 import re
+import shutil
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from checks import Checks, core  # noqa: E402
@@ -126,7 +128,10 @@ def main():
             if server:
                 server.stop()
 
-    one_file = Page("file://" + os.path.abspath(os.path.join(site, "kelvaro.html")), core_text)
+    # Alone in a folder, as on a USB stick.
+    alone = os.path.join(tempfile.mkdtemp(), "kelvaro.html")
+    shutil.copy(os.path.join(site, "kelvaro.html"), alone)
+    one_file = Page("file://" + alone, core_text)
     try:
         one_file.driver.get_log("performance")
         one_file.open()

@@ -1,14 +1,17 @@
 """The page in WebKit, the engine of Safari and of every browser on an iPad or an iPhone:
 WebKitGTK's MiniBrowser on an X server. The same calculation, limit, dialog and tables as in
 Chromium, compared with the desktop core's own text; the table of characters, the focus around
-the message, and the layout at a phone's width and under text spacing.
+the message, and the layout at a phone's width and under text spacing; and the one-file page
+opened from the disk.
 
 Usage: webkit.py SITE CORE_TEXT (with DISPLAY set)
 """
 
 import json
 import os
+import shutil
 import sys
+import tempfile
 
 from selenium import webdriver
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -23,6 +26,38 @@ from suite import CHARACTERS, MEASURE  # noqa: E402
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
 
+def basics(driver, address, core_text, check, form):
+    """A calculation, the limit, a table and an overflow's message on the page at `address`; its
+    boxes and button, with the message open."""
+    driver.get(address)
+    check(form + "the page starts", wait(
+        lambda: driver.execute_script("return 'ready' in document.documentElement.dataset")))
+    # The ids the page gives its controls: the stored names and indexes.
+    first, second = driver.find_element(By.ID, "Text2-0"), driver.find_element(By.ID, "Text2-1")
+    button, output = driver.find_element(By.ID, "Command1-0"), driver.find_element(By.ID, "Text1-0")
+    first.send_keys("12")
+    second.send_keys("10")
+    button.click()
+    check(form + "the report for 12 and 10 is the core's",
+          output.get_property("value") == core(core_text, "report", "12", "10")[0])
+    first.send_keys("345")
+    check(form + "the first box keeps 4 characters", first.get_property("value") == "1234")
+    driver.find_element(By.ID, "Option1-4").click()
+    check(form + "choosing Eqv shows the core's table",
+          output.get_property("value") == core(core_text, "table", "4")[0])
+    first.send_keys(Keys.BACKSPACE * 4, "4e4")
+    second.clear()
+    second.send_keys("3")
+    button.click()
+    partial, message = core(core_text, "report", "4e4", "3")
+    check(form + "an overflow opens the dialog with the core's message", wait(
+        lambda: driver.execute_script(
+            "const d = document.querySelector('dialog[open]');"
+            "return d && d.querySelector('p').textContent") == message))
+    check(form + "the report stops at the failing step", output.get_property("value") == partial)
+    return first, second, button, output
+
+
 def main():
     site, core_text = sys.argv[1:3]
     server = serve(site)
@@ -34,32 +69,8 @@ def main():
     check = checks.check
 
     try:
-        driver.get(f"http://127.0.0.1:{server.server_port}/")
-        check("the page starts", wait(
-            lambda: driver.execute_script("return 'ready' in document.documentElement.dataset")))
-        # The ids the page gives its controls: the stored names and indexes.
-        first, second = driver.find_element(By.ID, "Text2-0"), driver.find_element(By.ID, "Text2-1")
-        button, output = driver.find_element(By.ID, "Command1-0"), driver.find_element(By.ID, "Text1-0")
-        first.send_keys("12")
-        second.send_keys("10")
-        button.click()
-        check("the report for 12 and 10 is the core's",
-              output.get_property("value") == core(core_text, "report", "12", "10")[0])
-        first.send_keys("345")
-        check("the first box keeps 4 characters", first.get_property("value") == "1234")
-        driver.find_element(By.ID, "Option1-4").click()
-        check("choosing Eqv shows the core's table",
-              output.get_property("value") == core(core_text, "table", "4")[0])
-        first.send_keys(Keys.BACKSPACE * 4, "4e4")
-        second.clear()
-        second.send_keys("3")
-        button.click()
-        partial, message = core(core_text, "report", "4e4", "3")
-        check("an overflow opens the dialog with the core's message", wait(
-            lambda: driver.execute_script(
-                "const d = document.querySelector('dialog[open]');"
-                "return d && d.querySelector('p').textContent") == message))
-        check("the report stops at the failing step", output.get_property("value") == partial)
+        first, second, button, output = basics(
+            driver, f"http://127.0.0.1:{server.server_port}/", core_text, check, "")
         # The driver offers no element behind a modal dialog; a click at the heading's place.
         r = driver.execute_script(
             "return document.getElementById('Label1-0').getBoundingClientRect().toJSON()")
@@ -108,6 +119,11 @@ def main():
                   found[:2] == [[], []] and found[3] <= 0)
             if width == 360:
                 check(f"{what}: every target at least 44 x 44 ({found[2]})", found[2] == [])
+
+        # The one-file page alone in a folder, as on a USB stick, opened from the disk.
+        alone = os.path.join(tempfile.mkdtemp(), "kelvaro.html")
+        shutil.copy(os.path.join(site, "kelvaro.html"), alone)
+        basics(driver, "file://" + alone, core_text, check, "one file: ")
     finally:
         driver.quit()
         server.shutdown()
