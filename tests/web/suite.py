@@ -372,10 +372,16 @@ class Suite(Checks):
         for how, close in [("its button", "d.querySelector('button').click()"),
                            ("Escape", "d.dispatchEvent(new Event('cancel', {cancelable: true}))")]:
             self.overflow_message()
-            state = self.js("const d = document.querySelector('dialog[open]');" + close +
-                            "; return [d.open, document.activeElement.id]")
-            self.check(f"closed by {how}, the focus is on Изчисли in the same task ({state})",
-                       state == [False, "Command1-0"])
+            # The user's next Tab comes at once; later the focus must still be where it went.
+            state = self.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "const d = document.querySelector('dialog[open]');" + close + ";"
+                "const back = document.activeElement.id;"
+                "document.getElementById('Text2-1').focus();"
+                "setTimeout(() => done([d.open, back, document.activeElement.id]), 100);")
+            self.check(f"closed by {how}, the focus is on Изчисли in the same task, and stays "
+                       f"where the next Tab takes it ({state})",
+                       state == [False, "Command1-0", "Text2-1"])
         for what, metrics, touch, press in [("a click", DESKTOP, False, self.click_at),
                                             ("a tap", PHONE, True, self.tap)]:
             self.screen(metrics, touch)
