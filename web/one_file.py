@@ -7,13 +7,13 @@ Usage: one_file.py SITE GLUE.js OUT.html
 
 import base64
 import html.parser
-import mimetypes
 import os
 import re
 import sys
 
 # What only the hosted page uses: the app's manifest and icons, preloads of separate files.
 HOSTED_ONLY = {"apple-touch-icon", "manifest", "modulepreload", "preload"}
+# The types of the files the page names, as they go inside.
 TYPES = {".woff2": "font/woff2", ".svg": "image/svg+xml"}
 
 
@@ -21,8 +21,7 @@ def data_url(site, name):
     path = os.path.join(site, name)
     with open(path, "rb") as source:
         data = base64.b64encode(source.read()).decode("ascii")
-    kind = TYPES.get(os.path.splitext(name)[1]) or mimetypes.guess_type(name)[0]
-    return f"data:{kind};base64,{data}"
+    return f"data:{TYPES[os.path.splitext(name)[1]]};base64,{data}"
 
 
 def inline_script(text, name):

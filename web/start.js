@@ -92,8 +92,9 @@
   if (typeof WebAssembly !== "object") {
     stop(() => STOPS.webAssembly);
   } else {
-    (oneFile ? Promise.resolve(createKelvaro) : import("./kelvaro.mjs").then((module) => module.default))
-      .then((create) => create())
+    const glue = oneFile ? Promise.resolve(createKelvaro)
+      : import("./kelvaro.mjs").then((module) => module.default);
+    glue.then((create) => create())
       .then(start)
       .catch((error) => stop(() => why(error)));
   }

@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from checks import Checks, core  # noqa: E402
 from chromium import chromium  # noqa: E402
 from host import host  # noqa: E402
-from suite import Suite  # noqa: E402
+from suite import PHONE, Suite  # noqa: E402
 
 STRICT = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
           "img-src 'self'; font-src 'self'; manifest-src 'self'; worker-src 'self'; "
@@ -62,10 +62,11 @@ class Page(Suite):
         self.known = {}
 
     def message(self):
-        """The text the page shows where the window should be."""
+        """The text the page shows where the window should be, on the first screen."""
         return self.js("""const m = document.getElementById('start-failed');
             return document.getElementById('window').childElementCount === 0
-                && m.checkVisibility({visibilityProperty: true}) ? m.innerText : ''""")
+                && m.checkVisibility({visibilityProperty: true})
+                && m.getBoundingClientRect().top < innerHeight ? m.innerText : ''""")
 
     def works(self, what):
         """Calculates, overflows, shows a table and keeps to the limit, as the desktop core."""
@@ -118,6 +119,7 @@ def main():
         address = (f"http://127.0.0.1:{server.server_port}/" if server
                    else "file://" + os.path.abspath(os.path.join(site, "index.html")))
         page = Page(address, core_text, before)
+        page.cdp("Emulation.setDeviceMetricsOverride", PHONE)  # a pupil's, the smallest screen
         try:
             page.driver.get(address)
             shown = page.wait(page.message, 12) or ""
