@@ -38,17 +38,19 @@ flags() { dpkg-buildflags --get "$1"; }
 build() {  # NAME GENERATOR CMAKE_OPTION...
   local name=$1 generator=$2
   shift 2
-  offline cmake -S "$tree" -B "$work/$name" -G "$generator" -DCMAKE_BUILD_TYPE=Release "$@" \
-    >"$work/$name.log" 2>&1 &&
-    offline cmake --build "$work/$name" --parallel 4 >>"$work/$name.log" 2>&1 &&
-    DESTDIR="$work/$name-stage" offline cmake --install "$work/$name" --prefix /usr \
-      >>"$work/$name.log" 2>&1 || {
+  if ! {
+    offline cmake -S "$tree" -B "$work/$name" -G "$generator" -DCMAKE_BUILD_TYPE=Release "$@" &&
+      offline cmake --build "$work/$name" --parallel 4 &&
+      DESTDIR="$work/$name-stage" offline cmake --install "$work/$name" --prefix /usr
+  } >"$work/$name.log" 2>&1; then
     tail -n 30 "$work/$name.log"
     return 1
-  }
+  fi
 }
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-export CXXFLAGS="$(flags CXXFLAGS) $(flags CPPFLAGS)" LDFLAGS="$(flags LDFLAGS)"
+CXXFLAGS="$(flags CXXFLAGS) $(flags CPPFLAGS)"
+LDFLAGS=$(flags LDFLAGS)
+export CXXFLAGS LDFLAGS
 check "builds and installs with make" build make "Unix Makefiles"
 # Without git or SOURCE_DATE_EPOCH, the build finds its date without a word about it.
 check "the build says nothing of its date" \

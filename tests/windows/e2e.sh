@@ -165,7 +165,7 @@ ok "Qt looks for its plugins, configuration and logging rules only in the progra
 
 # Points in the window, in pixels from its top left corner (Wine draws no title bar here).
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-first_operand=(40 72) second_operand=(136 72) calculate=(96 128) imp_option=(300 162)
+first_operand=(40 72) calculate=(96 128) imp_option=(300 162)
 output=(200 300)
 
 source "$here/../support/clipboard.sh"
