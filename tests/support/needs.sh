@@ -3,8 +3,9 @@
 # package tools), or, when any of it is missing, names what is missing and exits with 77, which
 # ctest counts as skipped: neither failed nor passed.
 # Usage: needs.sh NEED... -- COMMAND...
-#   A NEED is a program (on the PATH, or by its path) or python3:MODULE, a module that
-#   /usr/bin/python3 imports.
+#   A NEED is a program (on the PATH, or by its path), python3:MODULE, a module that
+#   /usr/bin/python3 imports, or env:VARIABLE, an environment variable that is set (such as
+#   WINEPREFIX, the Wine prefix that tests/windows/wine.env makes).
 set -euo pipefail
 missing=()
 while [ "$1" != -- ]; do
@@ -13,13 +14,18 @@ while [ "$1" != -- ]; do
       /usr/bin/python3 -c "import ${1#python3:}" 2>/dev/null ||
         missing+=("the Python module ${1#python3:}")
       ;;
+    env:*)
+      variable=${1#env:}
+      [ -n "${!variable:-}" ] || missing+=("$variable (not set)")
+      ;;
     *) command -v "$1" >/dev/null || missing+=("$1") ;;
   esac
   shift
 done
 shift
 if ((${#missing[@]})); then
-  echo "skipped: this test needs ${missing[*]}, not found on this machine"
+  printf -v list '%s, ' "${missing[@]}"
+  echo "skipped: this test needs what this machine lacks: ${list%, }"
   exit 77
 fi
 exec "$@"
