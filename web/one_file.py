@@ -67,8 +67,9 @@ def main(site, glue, out):
         if rel == "icon":
             return f'<link rel="icon" href="{data_url(site, attrs["href"])}">\n'
         if rel == "stylesheet":
-            css = read(os.path.join(site, attrs["href"]))
-            folder = os.path.dirname(attrs["href"])
+            name = attrs["href"].split("?")[0]  # the query is for caches, which this file has none of
+            css = read(os.path.join(site, name))
+            folder = os.path.dirname(name)
             css = re.sub(r'url\("([^"]+)"\)',
                          lambda m: f'url("{data_url(site, os.path.join(folder, m.group(1)))}")', css)
             return f"<style>\n{css}</style>\n"

@@ -5,21 +5,25 @@
 // worker) and is given the page, the address to open, the site's folder and the origin that
 // serves it; to add one, add a function to `cases` (serve() serves another folder).
 //
-// Usage: node gecko.mjs SITE CORE_TEXT NODE_MODULES
+// Then a returning visitor gets each new release whole, as update.py checks in Chromium.
+//
+// Usage: node gecko.mjs SITE CORE_TEXT NODE_MODULES CMAKE
 // Exits with 77, which the test runner counts as skipped, when Firefox or puppeteer-core is
 // not there.
 import { execFileSync } from "node:child_process";
-import { copyFileSync, existsSync, mkdtempSync, readFileSync } from "node:fs";
+import {
+  copyFileSync, existsSync, mkdtempSync, readFileSync, statSync, symlinkSync, unlinkSync,
+} from "node:fs";
 import { createServer } from "node:http";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { extname, join, normalize, resolve } from "node:path";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
 const FIREFOX = "/usr/bin/firefox-esr";
 const SKIPPED = 77;
 
-const [site, coreText, nodeModules] = process.argv.slice(2);
+const [site, coreText, nodeModules, cmake] = process.argv.slice(2);
 
 function skip(why) {
   console.log(`SKIPPED: ${why}`);
@@ -51,8 +55,9 @@ const TYPES = {
   ".txt": "text/plain; charset=utf-8",
 };
 
-// Serves `folder` on a free port of 127.0.0.1.
-async function serve(folder) {
+// Serves `folder` on a free port of 127.0.0.1, with `headers` (read at every response) and each
+// file's time as its Last-Modified.
+async function serve(folder, headers = {}) {
   const server = createServer((request, response) => {
     let path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     if (path.endsWith("/")) path += "index.html";
@@ -61,7 +66,10 @@ async function serve(folder) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
+    response.writeHead(200, {
+      "Content-Type": TYPES[extname(file)] ?? "application/octet-stream",
+      "Last-Modified": statSync(file).mtime.toUTCString(), ...headers,
+    });
     response.end(readFileSync(file));
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
@@ -216,6 +224,65 @@ try {
       } finally {
         await context.close();
       }
+    }
+  }
+
+  // A returning visitor under the caching a host may allow: release A, then B with every file
+  // changed (update.py makes both); every visit uses one release alone, the second B.
+  form = "update: ";
+  const root = mkdtempSync(join(tmpdir(), "kelvaro-releases-"));
+  const newCache = execFileSync("/usr/bin/python3", [
+    fileURLToPath(new URL("update.py", import.meta.url)), "releases", site, cmake, root,
+  ], { encoding: "utf8" }).trim();
+  const caching = [["no-cache", { "Cache-Control": "no-cache" }],
+    ["max-age=600", { "Cache-Control": "max-age=600" }], ["no Cache-Control, files a month old", {}]];
+  const loaded = ["/", "/kelvaro.css", "/start.js", "/kelvaro.mjs", "/kelvaro.wasm"];
+  const whole = (used, release) => loaded.every((path) => used.has(path))
+    && new Set(used.values()).size === 1 && (!release || used.get("/") === release);
+  for (const [how, headers] of caching) {
+    const current = join(root, "current");
+    symlinkSync(join(root, "A"), current);
+    const served = { ...headers, "X-Release": "A" };
+    const host = await serve(current, served);
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      // The release of every file a visit loaded, by path.
+      const visit = async () => {
+        const used = new Map();
+        const note = (response) => {
+          const path = response.url().replace(host.origin, "").split("?")[0];
+          // Firefox keeps the icons in a cache of its own, which no page uses.
+          if (response.url().startsWith(host.origin) && path !== "/sw.js"
+              && !path.startsWith("/icons/")) {
+            used.set(path, response.headers()["x-release"]);
+          }
+        };
+        page.on("response", note);
+        await open(page, `${host.origin}/`);
+        await page.evaluate(() => document.fonts.ready.then(() => true));
+        page.off("response", note);
+        return used;
+      };
+      let used = await visit();
+      check(`${how}: the first visit loads release A (${[...used]})`, whole(used, "A"));
+      check(`${how}: the worker takes the page`,
+        await until(page, () => navigator.serviceWorker.controller !== null));
+      unlinkSync(current);
+      symlinkSync(join(root, "B"), current);
+      served["X-Release"] = "B";
+      used = await visit();
+      check(`${how}: the first visit after B is put up uses one release (${[...used]})`, whole(used));
+      // However late a visitor comes back, the new release must be there by then.
+      await until(page, (name) => caches.keys().then((keys) => keys.join() === name), newCache);
+      used = await visit();
+      check(`${how}: the second visit uses release B alone (${[...used]})`, whole(used, "B"));
+    } catch (error) {
+      check(`${how}: ${error.message}`, false);
+    } finally {
+      await context.close();
+      host.close();
+      unlinkSync(current);
     }
   }
 } finally {

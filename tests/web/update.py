@@ -5,6 +5,7 @@ carries the release it came from in a header, which the worker's cache and the b
 cache keep along with the file.
 
 Usage: update.py SITE CMAKE
+       update.py releases SITE CMAKE ROOT (makes ROOT/A and ROOT/B and prints B's cache name)
 """
 
 import json
@@ -49,6 +50,10 @@ def changed(path):
 
 
 def stamp(cmake, site):
+    """The build's own last steps on `site`: the styles' address, then the worker."""
+    page = os.path.join(site, "index.html")
+    subprocess.run([cmake, f"-DPAGE={page}", f"-DSTYLES={site}/kelvaro.css", f"-DOUT={page}",
+                    "-P", f"{WEB}/style_address.cmake"], check=True)
     subprocess.run([cmake, f"-DSITE={site}", f"-DTEMPLATE={WEB}/sw.js.in",
                     "-P", f"{WEB}/stamp_worker.cmake"], check=True)
     with open(os.path.join(site, "sw.js"), encoding="utf-8") as worker:
@@ -102,7 +107,7 @@ class Visitor:
             if message["method"] != "Network.responseReceived":
                 continue
             response = message["params"]["response"]
-            path = response["url"].removeprefix(self.origin)
+            path = response["url"].removeprefix(self.origin).split("?")[0]
             headers = {k.lower(): v for k, v in response["headers"].items()}
             if response["url"].startswith(self.origin) and path != "/sw.js":
                 used[path] = headers.get("x-release")
@@ -114,6 +119,14 @@ class Visitor:
 
 
 def main():
+    if sys.argv[1] == "releases":
+        # For the Gecko suite: the releases into ROOT, and the name of B's cache.
+        site, cmake, root = sys.argv[2:5]
+        checks = Checks()
+        releases(root, site, cmake, checks)
+        with open(os.path.join(root, "B", "sw.js"), encoding="utf-8") as worker:
+            print(cache_name(worker.read()))
+        sys.exit(1 if checks.failed else 0)
     site, cmake = sys.argv[1:3]
     checks = Checks()
     check = checks.check
