@@ -10,8 +10,11 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-# Printable ASCII and Latin-1, Cyrillic, dashes, quotes, the ellipsis, the numero sign, the euro.
-CHARACTERS = "U+0020-007E,U+00A0-00FF,U+0400-045F,U+2013-2014,U+2018-201E,U+2026,U+2116,U+20AC"
+# What the page shows and a user types: printable ASCII, the no-break space and guillemets, the
+# Bulgarian alphabet with its accented Ѝ and ѝ, dashes, Bulgarian quotes, the ellipsis and the
+# numero sign. A character beyond these takes the device's own serif.
+CHARACTERS = ("U+0020-007E,U+00A0,U+00AB,U+00BB,U+040D,U+0410-044F,U+045D,U+2013-2014,"
+              "U+201C-201E,U+2026,U+2116")
 FAMILY = "Kelvaro Serif"
 
 
