@@ -15,7 +15,7 @@ WINDOWS_PACKAGES=(cmake ninja-build qt6-base-dev qt6-translations-l10n qt6-l10n-
   g++-mingw-w64-x86-64-posix wine64 nsis
   googletest dpkg-dev zip unzip xvfb xdotool xclip x11-xkb-utils)
 # To build the page: emscripten, and the font with the tools that cut it down.
-WEB_PACKAGES=(cmake ninja-build emscripten fonts-liberation2 python3-fonttools python3-brotli)
+WEB_PACKAGES=(cmake ninja-build emscripten esbuild fonts-liberation2 python3-fonttools python3-brotli)
 # To build and run every test: all of the above; clang with its sanitizer and fuzzer runtime
 # and LLVM's C++ library; the test and benchmark libraries; an X server, Weston and the tools
 # that drive the real window, AT-SPI among them; the package and Windows binary checkers; and

@@ -70,7 +70,8 @@ def main(site, glue, out):
             name = attrs["href"].split("?")[0]  # the query is for caches, which this file has none of
             css = read(os.path.join(site, name))
             folder = os.path.dirname(name)
-            css = re.sub(r'url\("([^"]+)"\)',
+            # Minified styles name a file without quotes.
+            css = re.sub(r'url\("?([^")]+)"?\)',
                          lambda m: f'url("{data_url(site, os.path.join(folder, m.group(1)))}")', css)
             return f"<style>\n{css}</style>\n"
         sys.exit(f"one_file.py: index.html has {match.group(0)}, which it cannot put inside")
