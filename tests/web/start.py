@@ -148,6 +148,12 @@ def main():
                 requested.add("data:" if url.startswith("data:") else url)
         check(f"the one-file page requests nothing but itself ({requested})",
               requested <= {one_file.address, "data:"})
+        # A font is fetched only where the device lacks the families before it, so its address
+        # is checked in the file itself.
+        with open(alone, encoding="utf-8") as page:
+            addresses = re.findall(r"url\(\s*[\"']?([^\"')]*)", page.read())
+        check(f"the one-file page's styles name only what they hold ({addresses})",
+              addresses and all(a.startswith("data:") for a in addresses))
     finally:
         one_file.driver.quit()
     checks.passed += one_file.passed
