@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvaro {
@@ -11,44 +12,22 @@ namespace {
 
 TEST(StoredTableTest, IsWholeAndConsistent) { EXPECT_NO_THROW(CheckTable(kControls)); }
 
+// A row of a small table: only the kind, the name, the index, the tab index and the traits
+// matter to the checks.
+ControlDefinition Row(ControlKind kind, std::string_view name, int index, int tabIndex,
+                      Traits traits = {}) {
+  return {kind, name, index, "", 0, 0, 10, 10, std::nullopt, tabIndex, traits};
+}
+
 // A small table that is whole: a frame with two options, a box and the label that names it.
 std::vector<ControlDefinition> SmallTable() {
+  const Traits inFrame = {.container = ControlRef{"Frame1"}};
   return {
-      {ControlKind::Frame, "Frame1", 0, "", 0, 0, 100, 100, std::nullopt, 3},
-      {ControlKind::OptionButton,
-       "Option1",
-       1,
-       "",
-       0,
-       0,
-       10,
-       10,
-       std::nullopt,
-       5,
-       {.container = ControlRef{"Frame1"}}},
-      {ControlKind::OptionButton,
-       "Option1",
-       0,
-       "",
-       0,
-       0,
-       10,
-       10,
-       std::nullopt,
-       4,
-       {.container = ControlRef{"Frame1"}}},
-      {ControlKind::TextBox, "Text2", 0, "", 0, 0, 10, 10, std::nullopt, 1},
-      {ControlKind::Label,
-       "Label1",
-       0,
-       "",
-       0,
-       0,
-       10,
-       10,
-       std::nullopt,
-       0,
-       {.buddy = ControlRef{"Text2", 0}}},
+      Row(ControlKind::Frame, "Frame1", 0, 3),
+      Row(ControlKind::OptionButton, "Option1", 1, 5, inFrame),
+      Row(ControlKind::OptionButton, "Option1", 0, 4, inFrame),
+      Row(ControlKind::TextBox, "Text2", 0, 1),
+      Row(ControlKind::Label, "Label1", 0, 0, {.buddy = ControlRef{"Text2", 0}}),
   };
 }
 
