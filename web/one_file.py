@@ -48,6 +48,10 @@ def attributes(tag):
     return parser.name, parser.attributes
 
 
+# What the hosted page's start message advises, which this file is already.
+ONE_FILE_ADVICE = "отворете файла kelvaro.html (цялата страница в един файл) или "
+
+
 def main(site, glue, out):
     page = read(os.path.join(site, "index.html"))
     scripts = inline_script(read(glue), os.path.basename(glue))
@@ -77,8 +81,11 @@ def main(site, glue, out):
         sys.exit(f"one_file.py: index.html has {match.group(0)}, which it cannot put inside")
 
     page = re.sub(r'(?:<meta http-equiv[^>]*>|<link [^>]*>|<script [^>]*></script>)\n', replace, page)
-    # The link to download this very file.
+    # The link to download this very file, and the advice to open it.
     page = re.sub(r'<footer id="download">.*?</footer>\n', "", page, flags=re.DOTALL)
+    if ONE_FILE_ADVICE not in page:
+        sys.exit("one_file.py: index.html no longer advises opening this file")
+    page = page.replace(ONE_FILE_ADVICE, "")
     # The scripts at the end, where the window they build is already there.
     if page.count("</body>") != 1:
         sys.exit("one_file.py: index.html has no single </body>")

@@ -158,6 +158,17 @@ def main():
         one_file.driver.quit()
     checks.passed += one_file.passed
     checks.failed += one_file.failed
+
+    # The one-file page that cannot start says why, and does not send the user to itself.
+    broken = Page("file://" + alone, core_text, "WebAssembly.instantiate = () => "
+                  "Promise.reject(new Error('the module is broken'))")
+    try:
+        broken.driver.get(broken.address)
+        shown = broken.wait(broken.message, 12) or ""
+        check(f"the one-file page that cannot start says what failed ({shown!r})",
+              "the module is broken" in shown and "kelvaro.html" not in shown)
+    finally:
+        broken.driver.quit()
     print(f"{checks.passed} passed, {checks.failed} failed")
     sys.exit(1 if checks.failed else 0)
 
