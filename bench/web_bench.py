@@ -142,7 +142,8 @@ def lighthouse(cli, url, form_factor):
         env={**os.environ, "CHROME_PATH": "/usr/bin/chromium"},
         capture_output=True, text=True, check=True)
     report = json.loads(done.stdout)
-    figures = {c: report["categories"][c]["score"] * 100 for c in CATEGORIES}
+    # A category Lighthouse could not score counts as 0.
+    figures = {c: (report["categories"][c]["score"] or 0) * 100 for c in CATEGORIES}
     figures.update({name: report["audits"][audit]["numericValue"]
                     for audit, name in METRICS.items()})
     failed = {reference["id"] for c in CATEGORIES[1:]
@@ -165,6 +166,12 @@ def main():
                for name, (server, *_) in sites.items()}
     files = {name: set() for name in sites}
     times = {name: [] for name in sites}
+    # Compressed before the first visit, so that no visit waits for brotli.
+    for folder in (site, floor):
+        for top, _, names in os.walk(folder):
+            for name in names:
+                for encoding in COMPRESSIONS:
+                    compressed(os.path.join(top, name), encoding)
     driver = chromium()
     try:
         for _ in range(runs):
