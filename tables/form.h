@@ -77,8 +77,8 @@ const ControlDefinition& Find(std::span<const ControlDefinition> controls, const
 // Whether the keyboard can put its focus on a control of `kind`.
 bool TakesFocus(ControlKind kind);
 
-// The controls the keyboard visits, in the order of Tab: by their tab index. The options of a
-// frame are one stop, entered at the chosen one, or at the first of them here when none is.
+// Every control the keyboard can visit, by its tab index. A front end makes the options of a
+// frame one stop of Tab, entered at the chosen one, or at the first of them here when none is.
 std::vector<const ControlDefinition*> FocusOrder(std::span<const ControlDefinition> controls);
 
 // Throws std::logic_error saying what is wrong unless the table is whole and consistent: every
