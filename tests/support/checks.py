@@ -9,6 +9,10 @@ import time
 def core(core_text, *arguments):
     """The desktop core's text, with line feeds as the boxes give them, and its message."""
     done = subprocess.run([core_text, *arguments], capture_output=True, text=True, check=False)
+    # 3: the calculation stopped, and the message says why; anything else is the helper's fault.
+    if done.returncode not in (0, 3) or (done.returncode == 3) != bool(done.stderr):
+        raise RuntimeError(f"{core_text} {' '.join(arguments)} failed ({done.returncode}): "
+                           f"{done.stderr}")
     return done.stdout.replace("\r\n", "\n"), done.stderr
 
 
