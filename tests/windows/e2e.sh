@@ -19,8 +19,10 @@ installer=$build/kelvaro-$version-win64.exe
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 program_pid=
+holder_pid=
 cleanup() {
   [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+  [ -z "$holder_pid" ] || kill "$holder_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -347,6 +349,7 @@ status=0
 uninstall_in_place "$user_folder" /CurrentUser /S || status=$?
 kill "$holder_pid"
 wait "$holder_pid" 2>/dev/null || true
+holder_pid=
 [ "$status" -eq 5 ] || fail "uninstalling with a file held open: exit code $status, not 5"
 exists "$user_folder/LICENSE.txt" && exists "$user_folder/Uninstall.exe" &&
   exists "$user_shortcut" && registry_has "$user_key" ||
