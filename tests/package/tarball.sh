@@ -32,8 +32,14 @@ cd "$work"
 tar -xzf "kelvaro-$version.tar.gz"
 tree=$work/kelvaro-$version
 
-# No network, no SOURCE_DATE_EPOCH, no git above the sources.
-offline() { env -u SOURCE_DATE_EPOCH GIT_CEILING_DIRECTORIES="$work" unshare -rn "$@"; }
+# No network, no SOURCE_DATE_EPOCH, no git above the sources. Where no network namespace can be
+# made (a chroot, some containers), the build runs with the machine's network, which it never uses.
+isolated=(unshare -rn)
+if ! unshare -rn true 2>/dev/null; then
+  echo "note: no network namespace can be made here, so the build is not cut off the network"
+  isolated=()
+fi
+offline() { env -u SOURCE_DATE_EPOCH GIT_CEILING_DIRECTORIES="$work" "${isolated[@]}" "$@"; }
 flags() { dpkg-buildflags --get "$1"; }
 build() {  # NAME GENERATOR CMAKE_OPTION...
   local name=$1 generator=$2
