@@ -34,11 +34,7 @@ window_of() {
 within() {
   local seconds=$1 what=$2
   shift 2
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "no $what within $seconds s"
+  wait_until "$seconds" "$@" || fail "no $what within $seconds s"
 }
 # ended_within PID SECONDS WHAT: waits that long for a child to end and sets `status` to its exit
 # status; fails saying what it waited for.

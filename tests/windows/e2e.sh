@@ -26,16 +26,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-passed=0
-fail() {
-  echo "FAILED: $*"
-  echo "$passed passed, 1 failed"
-  exit 1
-}
-ok() {
-  echo "ok: $*"
-  passed=$((passed + 1))
-}
+source "$here/../support/check.sh"
 
 # Wine keeps the letter case the installer gives, so paths are found ignoring case.
 find_path() { find "$WINEPREFIX/drive_c" -ipath "$WINEPREFIX/drive_c/$1" 2>/dev/null | head -n 1; }
@@ -66,16 +57,6 @@ click_until_asked() {  # WINDOWS WHO
     sleep 1
   done
   fail "the clicked-through $2 did not ask to close Kelvaro"
-}
-# Waits up to $1 seconds for a condition.
-wait_until() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 5))); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
 }
 
 program_folder="Program Files/Kelvaro"
@@ -370,4 +351,4 @@ wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win10 /f >/dev/null 2>
 missing "$program_folder" || fail "the installer installed on Windows 7"
 ok "the installer refuses Windows 7 with exit code $status"
 
-echo "$passed passed, 0 failed"
+summary
