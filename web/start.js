@@ -27,7 +27,7 @@
 
   function why(error) {
     if (violated) return STOPS.policy(violated);
-    if (location.protocol === "file:") return STOPS.disk;
+    if (location.protocol === "file:" && !oneFile) return STOPS.disk;
     const message = String(error && error.message);
     const module = /[\w-]+\.m?js\b/.exec(message);
     // The glue names the module it could not import, but not the wasm it could not fetch.
