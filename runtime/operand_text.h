@@ -15,7 +15,8 @@ class CharacterBreaks {
  public:
   virtual ~CharacterBreaks() = default;
   // The byte offsets at which the characters of the UTF-8 `text` end, ascending; the last is
-  // text.size(). None for an empty text.
+  // text.size(). None for an empty text. Whether a character ends at an offset may depend only on
+  // the text before it and the code point there, as with Unicode's grapheme clusters.
   virtual std::vector<std::size_t> Ends(std::string_view text) const = 0;
 };
 
@@ -24,7 +25,8 @@ std::size_t CharacterCount(std::string_view text, const CharacterBreaks& breaks)
 
 // What of `inserted` goes between `before` and `after` in a box of at most `limit` characters
 // (0: no limit): the text up to its first mandatory line break (CR, LF, NEL, VT, FF, U+2028,
-// U+2029), cut after the last whole character that leaves the box within its limit.
+// U+2029), cut after the last whole character that leaves the box within its limit. Beyond the
+// search for the line break, the cost is of the characters that can fit, however long the line.
 std::string FittingText(std::string_view before, std::string_view inserted, std::string_view after,
                         std::size_t limit, const CharacterBreaks& breaks);
 

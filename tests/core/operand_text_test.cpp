@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/support/code_point_breaks.h"
 
@@ -54,6 +56,34 @@ INSTANTIATE_TEST_SUITE_P(
                     FittingCase{"over_the_limit", 2, "1234", "5", "", ""},
                     FittingCase{"no_limit", 0, "1234", "5678\n9", "", "5678"}),
     [](const auto& info) { return info.param.name; });
+
+// A character longer than any prefix the breaks are first asked about is still kept whole.
+TEST(FittingTextTest, KeepsACharacterLongerThanAPrefixWhole) {
+  const std::string joined = "3" + std::string(1000, '+');
+  EXPECT_EQ(FittingText("12", joined + "45", "", 4, CodePointBreaks()), joined + "4");
+  EXPECT_EQ(FittingText("123", "4" + joined, "", 4, CodePointBreaks()), "4");
+}
+
+// Breaks that note the longest text they were asked about.
+class WatchedBreaks : public CodePointBreaks {
+ public:
+  std::vector<std::size_t> Ends(std::string_view text) const override {
+    longest = std::max(longest, text.size());
+    return CodePointBreaks::Ends(text);
+  }
+  mutable std::size_t longest = 0;
+};
+
+std::size_t LongestTextAskedAbout(std::size_t pasted) {
+  WatchedBreaks breaks;
+  EXPECT_EQ(FittingText("1", std::string(pasted, '7'), "2", 4, breaks), "77");
+  return breaks.longest;
+}
+
+// A long paste is split into characters only as far as the few that can fit.
+TEST(FittingTextTest, SplitsNoMoreOfALongLineThanCanFit) {
+  EXPECT_EQ(LongestTextAskedAbout(1024), LongestTextAskedAbout(1024 * 1024));
+}
 
 TEST(CharacterCountTest, CountsCharactersNotBytes) {
   EXPECT_EQ(CharacterCount("", CodePointBreaks()), 0u);
