@@ -59,9 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A character longer than any prefix the breaks are first asked about is still kept whole.
 TEST(FittingTextTest, KeepsACharacterLongerThanAPrefixWhole) {
-  const std::string joined = "3" + std::string(1000, '+');
+  const std::string joined = std::string("3").append(1000, '+');
   EXPECT_EQ(FittingText("12", joined + "45", "", 4, CodePointBreaks()), joined + "4");
-  EXPECT_EQ(FittingText("123", "4" + joined, "", 4, CodePointBreaks()), "4");
+  const std::string joiners(1000, '+');
+  EXPECT_EQ(FittingText("1234", joiners, "", 4, CodePointBreaks()), joiners);
 }
 
 // Breaks that note the longest text they were asked about.
