@@ -40,9 +40,8 @@ class WindowBench : public QObject {
     QVERIFY(output->toPlainText().endsWith("\n\n"));
   }
 
-  // The box keeps 4 characters of whatever is pasted. Beside 1 KB, 1 MB shows what grows with the
-  // paste: only the search for its line break and its copies, well inside one frame (splitting the
-  // whole paste into characters once took 77 ms).
+  // The box keeps 4 characters of whatever is pasted, and reads no more of a paste than those: 1 MB
+  // costs what 1 KB does (splitting the whole paste into characters once took 77 ms).
   void pasteIntoOperandBox_data() {
     QTest::addColumn<int>("length");
     QTest::newRow("1 KB") << 1024;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/code_point_breaks.h"
@@ -75,15 +76,31 @@ class WatchedBreaks : public CodePointBreaks {
   mutable std::size_t longest = 0;
 };
 
-std::size_t LongestTextAskedAbout(std::size_t pasted) {
-  WatchedBreaks breaks;
-  EXPECT_EQ(FittingText("1", std::string(pasted, '7'), "2", 4, breaks), "77");
-  return breaks.longest;
+// A text of digits that notes how much of it was read.
+class WatchedDigits : public OfferedText {
+ public:
+  explicit WatchedDigits(std::size_t length) : text_(length, '7') {}
+  std::string Prefix(std::size_t size) const override {
+    read = std::max(read, std::min(size, text_.size()));
+    return text_.substr(0, size);
+  }
+  mutable std::size_t read = 0;
+
+ private:
+  std::string text_;
+};
+
+// How much of a paste of `length` digits between 1 and 2 is read and split into characters.
+std::pair<std::size_t, std::size_t> Work(std::size_t length) {
+  const WatchedDigits pasted(length);
+  const WatchedBreaks breaks;
+  EXPECT_EQ(FittingText("1", pasted, "2", 4, breaks), "77");
+  return {pasted.read, breaks.longest};
 }
 
-// A long paste is split into characters only as far as the few that can fit.
-TEST(FittingTextTest, SplitsNoMoreOfALongLineThanCanFit) {
-  EXPECT_EQ(LongestTextAskedAbout(1024), LongestTextAskedAbout(1024 * 1024));
+// A long paste is read and split into characters only as far as the few that can fit.
+TEST(FittingTextTest, ReadsNoMoreOfALongPasteThanCanFit) {
+  EXPECT_EQ(Work(1024), Work(1024 * 1024));
 }
 
 TEST(CharacterCountTest, CountsCharactersNotBytes) {
