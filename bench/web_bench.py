@@ -4,7 +4,9 @@ them, compressed (brotli, else gzip) and with caching headers, and visited in tu
 busy machine weighs on both alike. Prints, for each, the bytes of every file the first visit
 loads, compressed with brotli and with gzip -9, and the median time from navigation to the page
 being usable (for the page: a click on Изчисли has given the report; for the floor: its first
-paint), in headless Chromium on this machine, unthrottled.
+paint), in headless Chromium on this machine, unthrottled. Then, as a paste arrives, one line of
+1 KB and one of 1 MB put into an operand box, beside the floor's box of at most 4 characters: the
+median time the browser is busy with it, from its beforeinput event to the end of that task.
 
 Given Lighthouse's command line (lighthouse/cli/index.js from the npm registry), it also prints
 the medians of three Lighthouse runs for each, on mobile and on desktop: the four scores and the
@@ -26,6 +28,7 @@ import urllib.parse
 import brotli
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "support"))
+from checks import wait_until  # noqa: E402
 from chromium import Files, chromium, serve  # noqa: E402
 
 FLOOR = """<!doctype html>
@@ -35,7 +38,8 @@ FLOOR = """<!doctype html>
 <title>Floor</title>
 <link rel="icon" href="data:,"></head>
 <body><main><h1>Kelvaro</h1><p>Представяне на числата в двоична бройна система</p>
-<label for="first">Операнд 1</label> <input id="first"> <button>Изчисли</button></main></body>
+<label for="first">Операнд 1</label> <input id="first" maxlength="4"> <button>Изчисли</button>
+</main></body>
 </html>
 """
 
@@ -57,6 +61,21 @@ new PerformanceObserver((paints) => {
     if (paint.name === "first-contentful-paint") done(paint.startTime);
   }
 }).observe({type: "paint", buffered: true});"""
+
+# The operand box each site's inserts go into.
+BOXES = {"page": "#Text2-0", "floor": "#first"}
+INSERTS = {"1 KB": 1024, "1 MB": 1024 * 1024}
+# Empties the box and notes, in window.busy, how long the task of the next insert takes.
+BEFORE_INSERT = """const box = document.querySelector(arguments[0]);
+box.value = "";
+box.focus();
+delete window.busy;
+addEventListener("beforeinput", () => {
+  const start = performance.now();
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => { window.busy = [performance.now() - start]; };
+  channel.port2.postMessage(null);
+}, {capture: true, once: true});"""
 
 COMPRESSIONS = {"br": lambda data: brotli.compress(data, quality=11),
                 "gzip": lambda data: gzip.compress(data, 9)}
@@ -115,6 +134,23 @@ def first_visit(driver, origin, folder, usable, extra_files=()):
                 files.add(url.path.lstrip("/") or "index.html")
     # Not a favicon.ico the browser guessed at.
     return {f for f in files if os.path.isfile(os.path.join(folder, f))}, milliseconds
+
+
+def insert(driver, selector, length):
+    """Puts a line of `length` digits into the box as an input method or a paste does; gives the
+    milliseconds the browser was busy with it."""
+    if not wait_until(lambda: driver.execute_script("return document.querySelector(arguments[0])",
+                                                    selector)):
+        raise AssertionError(f"no {selector}")
+    driver.execute_script(BEFORE_INSERT, selector)
+    driver.execute_cdp_cmd("Input.insertText", {"text": "7" * length})
+    busy = wait_until(lambda: driver.execute_script("return window.busy"))
+    if not busy:
+        raise AssertionError(f"no beforeinput for the insert into {selector}")
+    kept = driver.execute_script("return document.querySelector(arguments[0]).value", selector)
+    if kept != "7777":
+        raise AssertionError(f"{selector} keeps {kept[:10]!r} of {length} characters")
+    return busy[0]
 
 
 def service_worker_files(site):
@@ -180,6 +216,12 @@ def main():
                                                    usable, extra)
                 files[name] |= loaded
                 times[name].append(milliseconds)
+        inserts = {(name, size): [] for name in sites for size in INSERTS}
+        for _ in range(runs):
+            for name in sites:
+                driver.get(origins[name])
+                for size, length in INSERTS.items():
+                    inserts[name, size].append(insert(driver, BOXES[name], length))
     finally:
         driver.quit()
 
@@ -198,6 +240,10 @@ def main():
     print(f"page / floor: {totals['page']['br'] / totals['floor']['br']:.2f} x the bytes "
           f"with brotli, {statistics.median(times['page']) / statistics.median(times['floor']):.2f}"
           " x the time")
+    for size in INSERTS:
+        print(f"a line of {size} into an operand box: "
+              + ", ".join(f"{name} {statistics.median(inserts[name, size]):.2f} ms"
+                          for name in sites) + f" (medians of {runs})")
 
     if not lighthouse_cli:
         return

@@ -40,8 +40,8 @@ class WindowBench : public QObject {
     QVERIFY(output->toPlainText().endsWith("\n\n"));
   }
 
-  // The box keeps 4 characters of whatever is pasted; the cost must grow with the pasted length
-  // no faster than linearly (a 1 MB paste once froze the window for half a second).
+  // The box keeps 4 characters of whatever is pasted, and reads no more of a paste than those: 1 MB
+  // costs what 1 KB does (splitting the whole paste into characters once took 77 ms).
   void pasteIntoOperandBox_data() {
     QTest::addColumn<int>("length");
     QTest::newRow("1 KB") << 1024;

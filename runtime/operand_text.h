@@ -15,8 +15,19 @@ class CharacterBreaks {
  public:
   virtual ~CharacterBreaks() = default;
   // The byte offsets at which the characters of the UTF-8 `text` end, ascending; the last is
-  // text.size(). None for an empty text.
+  // text.size(). None for an empty text. Whether a character ends at an offset may depend only on
+  // the text before it and the code point there, as with Unicode's grapheme clusters.
   virtual std::vector<std::size_t> Ends(std::string_view text) const = 0;
+};
+
+// A text offered to a box (a paste, a drop, what a key or an input method types), read from its
+// start only as far as is needed, so that a long one is never copied whole.
+class OfferedText {
+ public:
+  virtual ~OfferedText() = default;
+  // At least its first `size` bytes, in UTF-8, cut between code points; all of it when it is
+  // shorter.
+  virtual std::string Prefix(std::size_t size) const = 0;
 };
 
 // The number of characters of a UTF-8 text.
@@ -24,7 +35,10 @@ std::size_t CharacterCount(std::string_view text, const CharacterBreaks& breaks)
 
 // What of `inserted` goes between `before` and `after` in a box of at most `limit` characters
 // (0: no limit): the text up to its first mandatory line break (CR, LF, NEL, VT, FF, U+2028,
-// U+2029), cut after the last whole character that leaves the box within its limit.
+// U+2029), cut after the last whole character that leaves the box within its limit. Of a box
+// with a limit, the cost is of the characters that can fit, however long the text.
+std::string FittingText(std::string_view before, const OfferedText& inserted,
+                        std::string_view after, std::size_t limit, const CharacterBreaks& breaks);
 std::string FittingText(std::string_view before, std::string_view inserted, std::string_view after,
                         std::size_t limit, const CharacterBreaks& breaks);
 

@@ -78,9 +78,27 @@ class SegmenterBreaks : public CharacterBreaks {
   }
 };
 
-std::string Fitting(std::string_view before, std::string_view inserted, std::string_view after,
+// A JavaScript string offered to a box, converted to UTF-8 only as far as it is read.
+class OfferedString : public OfferedText {
+ public:
+  explicit OfferedString(const val& text) : text_(text) {}
+
+  std::string Prefix(std::size_t size) const override {
+    const auto length = text_["length"].as<std::size_t>();
+    std::size_t units = std::min(size, length);
+    const bool high = units > 0 && units < length &&
+                      (text_.call<unsigned>("charCodeAt", units - 1) & 0xFC00) == 0xD800;
+    if (high) ++units;  // not half of a surrogate pair
+    return text_.call<std::string>("slice", 0, units);
+  }
+
+ private:
+  const val& text_;
+};
+
+std::string Fitting(std::string_view before, const val& inserted, std::string_view after,
                     std::size_t limit) {
-  return FittingText(before, inserted, after, limit, SegmenterBreaks());
+  return FittingText(before, OfferedString(inserted), after, limit, SegmenterBreaks());
 }
 
 // An operand box the calculation reads and writes.
@@ -123,7 +141,8 @@ struct Page {
   val alertText = val::null();
   val alertButton = val::null();
   val focusBeforeAlert = val::null();
-  // An operand box's text and selection when an input method began to compose in it.
+  // The operand box an input method began to compose in, and its text and selection then.
+  val composingIn = val::null();
   std::string composingBefore;
   std::string composingAfter;
   Operands operands;
@@ -222,6 +241,29 @@ std::string After(const val& box) {
   return box["value"].call<val>("slice", box["selectionEnd"]).as<std::string>();
 }
 
+std::size_t LimitOf(const val& event) {
+  return ThePage().limits.at(static_cast<std::size_t>(IndexOf(event)));
+}
+
+// Puts `text` in place of the box's selection through the browser's own editing, so that Undo
+// takes it back; where the browser refuses (execCommand is deprecated, and may say false), by
+// hand, with the input event an edit brings.
+void Insert(val& box, const std::string& text) {
+  if (Document().call<bool>("execCommand", val("insertText"), val(false), val(text))) return;
+  box.call<void>("setRangeText", val(text), box["selectionStart"], box["selectionEnd"], val("end"));
+  val init = val::object();
+  init.set("inputType", "insertText");
+  init.set("data", text);
+  box.call<bool>("dispatchEvent", val::global("InputEvent").new_(val("input"), init));
+}
+
+// What the box holds, cut to what fits: the last word when an edit could not be cut on its way in.
+void KeepFitting(val& box, std::size_t limit) {
+  const val text = box["value"];
+  const std::string fitting = Fitting({}, text, {}, limit);
+  if (!text.strictlyEquals(val(fitting))) box.set("value", fitting);
+}
+
 // Typing, pasting and dropping put in only what fits, through the browser's own editing, so
 // that Undo takes it back.
 void OnOperandBeforeInput(val event) {
@@ -238,17 +280,14 @@ void OnOperandBeforeInput(val event) {
     return;
   }
   val box = event["currentTarget"];
-  const std::string inserted = data.as<std::string>();
-  const std::string fitting =
-      Fitting(Before(box), inserted, After(box),
-              ThePage().limits.at(static_cast<std::size_t>(IndexOf(event))));
-  if (fitting == inserted) return;
+  const std::string fitting = Fitting(Before(box), data, After(box), LimitOf(event));
+  if (data.strictlyEquals(val(fitting))) return;
   event.call<void>("preventDefault");
   if (!fitting.empty()) {
     // Setting the selection again closes the browser's open typing step, so that Undo takes
     // back this edit alone.
     box.call<void>("setSelectionRange", box["selectionStart"], box["selectionEnd"]);
-    Document().call<bool>("execCommand", val("insertText"), val(false), val(fitting));
+    Insert(box, fitting);
   }
 }
 
@@ -257,39 +296,44 @@ void OnOperandBeforeInput(val event) {
 void OnOperandInput(val event) {
   if (event["isComposing"].as<bool>()) return;
   val box = event["currentTarget"];
-  const std::string text = box["value"].as<std::string>();
-  const std::string fitting =
-      Fitting({}, text, {}, ThePage().limits.at(static_cast<std::size_t>(IndexOf(event))));
-  if (fitting != text) box.set("value", fitting);
+  KeepFitting(box, LimitOf(event));
 }
 
 void OnOperandCompositionStart(val event) {
-  const val box = event["currentTarget"];
-  ThePage().composingBefore = Before(box);
-  ThePage().composingAfter = After(box);
+  Page& page = ThePage();
+  page.composingIn = event["currentTarget"];
+  page.composingBefore = Before(page.composingIn);
+  page.composingAfter = After(page.composingIn);
 }
 
 // A composed text that does not fit is taken back and only what fits is put in its place, as one
-// edit, so that Undo takes back the cut composition as it does a cut paste.
+// edit, so that Undo takes back the cut composition as it does a cut paste. That needs the text
+// around it to be what it was when the composition began; where it is not (an input method that
+// rewrote the text before the caret, or whose start never came), the box keeps what it holds,
+// cut to fit.
 void OnOperandCompositionEnd(val event) {
   val box = event["currentTarget"];
-  const Page& page = ThePage();
+  Page& page = ThePage();
+  const bool started = page.composingIn.strictlyEquals(box);
+  page.composingIn = val::null();
   const std::string text = box["value"].as<std::string>();
   const std::string& before = page.composingBefore;
   const std::string& after = page.composingAfter;
-  if (text.size() < before.size() + after.size()) return;
+  if (!started || text.size() < before.size() + after.size() || !text.starts_with(before) ||
+      !text.ends_with(after)) {
+    KeepFitting(box, LimitOf(event));
+    return;
+  }
   const std::string composed =
       text.substr(before.size(), text.size() - before.size() - after.size());
-  const std::string fitting =
-      Fitting(before, composed, after, page.limits.at(static_cast<std::size_t>(IndexOf(event))));
+  const std::string fitting = Fitting(before, val(composed), after, LimitOf(event));
   if (fitting == composed) return;
   Document().call<bool>("execCommand", val("undo"), val(false), val::null());
+  // The text around the composition is the box's own now, so it may be written back.
   if (box["value"].as<std::string>() != before + after) box.set("value", before + after);
   const val start = val(before)["length"];
   box.call<void>("setSelectionRange", start, start);
-  if (!fitting.empty()) {
-    Document().call<bool>("execCommand", val("insertText"), val(false), val(fitting));
-  }
+  if (!fitting.empty()) Insert(box, fitting);
 }
 
 // A drop only ever copies, so the page or program it came from keeps its text.

@@ -32,9 +32,24 @@ class GraphemeBreaks : public CharacterBreaks {
   }
 };
 
+// A text offered to a box, converted to UTF-8 only as far as it is read.
+class OfferedString : public OfferedText {
+ public:
+  explicit OfferedString(const QString& text) : text_(text) {}
+
+  std::string Prefix(std::size_t size) const override {
+    qsizetype units = std::min(static_cast<qsizetype>(size), text_.size());
+    if (units > 0 && units < text_.size() && text_.at(units - 1).isHighSurrogate()) ++units;
+    return QStringView(text_).first(units).toUtf8().toStdString();
+  }
+
+ private:
+  const QString& text_;
+};
+
 QString Fitting(const QString& before, const QString& inserted, const QString& after,
                 std::size_t limit) {
-  return QString::fromStdString(FittingText(before.toStdString(), inserted.toStdString(),
+  return QString::fromStdString(FittingText(before.toStdString(), OfferedString(inserted),
                                             after.toStdString(), limit, GraphemeBreaks()));
 }
 

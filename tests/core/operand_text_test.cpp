@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/code_point_breaks.h"
 
@@ -54,6 +57,51 @@ INSTANTIATE_TEST_SUITE_P(
                     FittingCase{"over_the_limit", 2, "1234", "5", "", ""},
                     FittingCase{"no_limit", 0, "1234", "5678\n9", "", "5678"}),
     [](const auto& info) { return info.param.name; });
+
+// A character longer than any prefix the breaks are first asked about is still kept whole.
+TEST(FittingTextTest, KeepsACharacterLongerThanAPrefixWhole) {
+  const std::string joined = std::string("3").append(1000, '+');
+  EXPECT_EQ(FittingText("12", joined + "45", "", 4, CodePointBreaks()), joined + "4");
+  const std::string joiners(1000, '+');
+  EXPECT_EQ(FittingText("1234", joiners, "", 4, CodePointBreaks()), joiners);
+}
+
+// Breaks that note the longest text they were asked about.
+class WatchedBreaks : public CodePointBreaks {
+ public:
+  std::vector<std::size_t> Ends(std::string_view text) const override {
+    longest = std::max(longest, text.size());
+    return CodePointBreaks::Ends(text);
+  }
+  mutable std::size_t longest = 0;
+};
+
+// A text of digits that notes how much of it was read.
+class WatchedDigits : public OfferedText {
+ public:
+  explicit WatchedDigits(std::size_t length) : text_(length, '7') {}
+  std::string Prefix(std::size_t size) const override {
+    read = std::max(read, std::min(size, text_.size()));
+    return text_.substr(0, size);
+  }
+  mutable std::size_t read = 0;
+
+ private:
+  std::string text_;
+};
+
+// How much of a paste of `length` digits between 1 and 2 is read and split into characters.
+std::pair<std::size_t, std::size_t> Work(std::size_t length) {
+  const WatchedDigits pasted(length);
+  const WatchedBreaks breaks;
+  EXPECT_EQ(FittingText("1", pasted, "2", 4, breaks), "77");
+  return {pasted.read, breaks.longest};
+}
+
+// A long paste is read and split into characters only as far as the few that can fit.
+TEST(FittingTextTest, ReadsNoMoreOfALongPasteThanCanFit) {
+  EXPECT_EQ(Work(1024), Work(1024 * 1024));
+}
 
 TEST(CharacterCountTest, CountsCharactersNotBytes) {
   EXPECT_EQ(CharacterCount("", CodePointBreaks()), 0u);

@@ -296,6 +296,28 @@ class Suite(Checks):
         self.cdp("Input.insertText", {"text": "123456"})  # as an input method commits text
         self.check(f"an input method's text is cut too ({box.get_property('value')!r})",
                    box.get_property("value") == "1234")
+        # A browser that will not edit for the page (execCommand says false) still gets what fits,
+        # and the page hears of the edit as of any other.
+        self.js("document.execCommand = () => false")
+        try:
+            self.type_into("Операнд 1", "")
+            self.js("window.inputs = 0;"
+                    "arguments[0].addEventListener('input', () => window.inputs++, {once: true})",
+                    box)
+            self.js("return navigator.clipboard.writeText('98765')")
+            box.send_keys(Keys.CONTROL, "v")
+            self.check("without execCommand, pasting '98765' keeps '9876', with an input event "
+                       f"({box.get_property('value')!r})",
+                       self.wait(lambda: box.get_property("value") == "9876", 3)
+                       and self.js("return window.inputs") == 1)
+            self.type_into("Операнд 1", "12")
+            self.cdp("Input.imeSetComposition",
+                     {"text": "345", "selectionStart": 3, "selectionEnd": 3})
+            self.cdp("Input.insertText", {"text": "345"})
+            self.check(f"without execCommand, a composition is cut ({box.get_property('value')!r})",
+                       box.get_property("value") == "1234")
+        finally:
+            self.js("delete document.execCommand")
 
     def characters(self):
         """The one table of characters both front ends keep whole, put in every way that does
@@ -355,6 +377,22 @@ class Suite(Checks):
         box.send_keys(Keys.CONTROL, "z")
         self.check(f"Undo takes back the cut composition ({box.get_property('value')!r})",
                    self.wait(lambda: box.get_property("value") == "12", 2))
+        # Where the text around a composition is not what it was when it began, the box keeps
+        # what it holds, cut to fit, and never the text it held before.
+        for what, start, text, kept in [
+                ("that rewrote the text before the caret", True, "91234567", "9123"),
+                ("whose start never came", False, "56789", "5678")]:
+            self.type_into("Операнд 1", "12")
+            self.cdp("Input.imeSetComposition",
+                     {"text": "3", "selectionStart": 1, "selectionEnd": 1})
+            self.cdp("Input.insertText", {"text": "3"})  # a composition that began at 12
+            self.js("""const [box, start, text] = arguments;
+                if (start) box.dispatchEvent(new CompositionEvent("compositionstart"));
+                box.value = text;
+                box.dispatchEvent(new CompositionEvent("compositionend", {data: text}));""",
+                    box, start, text)
+            self.check(f"an input method {what}: {text!r} keeps {kept!r} "
+                       f"({box.get_property('value')!r})", box.get_property("value") == kept)
 
     def output_caret(self):
         """Tab into the output box: its text is read from the start, wherever it came from."""

@@ -281,6 +281,10 @@ class WindowTest : public QObject {
     QTest::newRow("a smiley into a full box") << "1234"
                                               << "😀"
                                               << "1234";
+    // Longer than the part of a paste that is first split into characters.
+    const QString accented = u'e' + QString(40, QChar(0x0301));
+    QTest::newRow("an e with 40 accents") << "1" << accented + "234"
+                                          << "1" + accented + "23";
   }
 
   void operandLimitCountsWholeCharacters() {
