@@ -114,6 +114,28 @@ def main():
     checks.passed += page.passed
     checks.failed += page.failed
 
+    # The page's own policy holds where the host sends none: neither a script written into the
+    # page nor a text run as code (as an injected attack would) runs.
+    server = host(site)
+    page = Page(f"http://127.0.0.1:{server.server_port}/", core_text)
+    try:
+        page.open()
+        page.js("""window.refused = [];
+            document.addEventListener('securitypolicyviolation',
+                (event) => refused.push(event.effectiveDirective + ' ' + event.blockedURI));
+            const script = document.createElement('script');
+            script.textContent = 'window.inlineRan = true';
+            document.head.append(script);
+            setTimeout('window.evalRan = true');""")
+        refused = page.wait(lambda: page.js(
+            "return refused.length === 2 && !window.inlineRan && !window.evalRan && refused"))
+        check(f"without a policy from the host, the page's own refuses an inline script and eval "
+              f"({page.js('return refused')})",
+              refused and sorted(refused) == ["script-src eval", "script-src-elem inline"])
+    finally:
+        page.driver.quit()
+        server.stop()
+
     for what, served, before, expected in STOPS:
         server = host(site, **served) if served is not None else None
         address = (f"http://127.0.0.1:{server.server_port}/" if server
