@@ -5,11 +5,11 @@
 #include <array>
 #include <cfloat>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <locale>
 #include <random>
 #include <string>
 
@@ -49,17 +49,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextToNumberTest, NegativeZeroIsZero) { EXPECT_EQ(TextToNumber("-0"), 0.0); }
 
-// A program-wide locale whose decimal point is a comma, as Bulgarian's is, changes nothing.
+// The C library reads and writes numbers in the locale of LC_NUMERIC, which a program such as
+// Qt sets from the machine's; in Bulgarian its decimal point is a comma. Ours keep a full stop.
 TEST(TextToNumberTest, IgnoresTheLocale) {
-  struct CommaPoint : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-  };
-  const std::locale previous =
-      std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+  const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+  if (std::setlocale(LC_NUMERIC, "bg_BG.UTF-8") == nullptr ||
+      std::strcmp(std::localeconv()->decimal_point, ",") != 0) {
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    GTEST_SKIP() << "no bg_BG.UTF-8 locale with its decimal comma here (on Debian, the locales "
+                    "package has what the build makes it from)";
+  }
   EXPECT_EQ(TextToNumber("2.5"), 2.5);
   EXPECT_EQ(TextToNumber("2,5"), 2);
   EXPECT_EQ(FormatReal(2.5), "2.5");
-  std::locale::global(previous);
+  EXPECT_EQ(FormatShort(2.5e20), "2.5e+20");
+  std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
 struct TooLargeCase {

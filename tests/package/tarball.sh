@@ -4,8 +4,10 @@
 # With make, as a Debian package is built (Release, with dpkg-buildflags' hardening): it builds,
 # says nothing of its date, installs with DESTDIR, and its tests pass. With Ninja, and without
 # any test framework (-DBUILD_TESTING=OFF): it builds and installs the same files and program.
-# Either install's manual pages carry the date of the changelog's newest entry.
-# Usage: tarball.sh   (from a git checkout: the tarball is made of its tracked and new files)
+# Either install's manual pages carry the date of the changelog's newest entry. With emscripten's
+# CMake and nothing else given, the page builds, and tells an overflow in Chromium.
+# Usage: tarball.sh VERSION   (from a git checkout: the tarball is made of its tracked and new
+#                              files)
 set -euo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)
 if [ ! -e "$source/.git" ]; then
@@ -22,7 +24,7 @@ cd "$source"
 cp "$(git rev-parse --git-path index)" "$work/index"
 GIT_INDEX_FILE=$work/index git add -A
 tree=$(GIT_INDEX_FILE=$work/index git write-tree)
-version=$(sed -n 's/^  VERSION //p' CMakeLists.txt)
+version=$1
 epoch=$(changelog_epoch)
 source_tarball "$tree" "$version" "$epoch" "$work/kelvaro-$version.tar.gz"
 sleep 1  # git archive dates a tree's files by the second it runs
@@ -44,14 +46,18 @@ flags() { dpkg-buildflags --get "$1"; }
 build() {  # NAME GENERATOR CMAKE_OPTION...
   local name=$1 generator=$2
   shift 2
-  if ! {
-    offline cmake -S "$tree" -B "$work/$name" -G "$generator" -DCMAKE_BUILD_TYPE=Release "$@" &&
-      offline cmake --build "$work/$name" --parallel 4 &&
-      DESTDIR="$work/$name-stage" offline cmake --install "$work/$name" --prefix /usr
-  } >"$work/$name.log" 2>&1; then
+  logged "$name" offline cmake -S "$tree" -B "$work/$name" -G "$generator" \
+    -DCMAKE_BUILD_TYPE=Release "$@" &&
+    logged "$name" offline cmake --build "$work/$name" --parallel 4 &&
+    DESTDIR="$work/$name-stage" logged "$name" offline cmake --install "$work/$name" --prefix /usr
+}
+logged() {  # NAME COMMAND...: the command's output goes to NAME.log, whose end shows on failure
+  local name=$1
+  shift
+  "$@" >>"$work/$name.log" 2>&1 || {
     tail -n 30 "$work/$name.log"
     return 1
-  fi
+  }
 }
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(flags CXXFLAGS) $(flags CPPFLAGS)"
@@ -86,6 +92,27 @@ for name in make ninja; do
     "$work/$name-stage/usr/bin/kelvaro"
 done
 check "make and Ninja build the same program" cmp "$work/make.program" "$work/ninja.program"
+
+# The page, as a packager builds it: the build itself picks what the page needs, without the
+# desktop's hardening flags, which are not for WebAssembly.
+needs() { bash "$source/tests/support/needs.sh" "$@" -- true; }
+site=$work/web/web/site
+page() {
+  logged web offline env -u CXXFLAGS -u LDFLAGS emcmake cmake -S "$tree" -B "$work/web" \
+    -DCMAKE_BUILD_TYPE=MinSizeRel &&
+    logged web offline env -u CXXFLAGS -u LDFLAGS cmake --build "$work/web" --parallel 4
+}
+if why=$(needs emcmake esbuild python3:fontTools); then
+  check "emscripten's CMake with nothing else builds the page" page
+  if ! why=$(needs chromium chromedriver python3:selenium); then
+    echo "note: the page's overflow is not tried: ${why#skipped: }"
+  elif [ -f "$site/sw.js" ]; then
+    check "the page tells each overflow and keeps the partial report" \
+      /usr/bin/python3 "$source/tests/package/page_overflow.py" "$site" "$work/make/tests/core_text"
+  fi
+else
+  echo "note: the page is not built: ${why#skipped: }"
+fi
 
 day=$(date -u -d "@$epoch" +%F)
 for page in man/man1/kelvaro.1.gz man/bg/man1/kelvaro.1.gz; do

@@ -228,10 +228,11 @@ try {
   }
 
   // A returning visitor under the caching a host may allow: release A, then B with every file
-  // changed (update.py makes both); every visit uses one release alone, the second B.
+  // changed (update.py makes both); every visit uses one release alone, the second B. The caches
+  // of another program and of a copy of the page in another folder on the same origin stay.
   form = "update: ";
   const root = mkdtempSync(join(tmpdir(), "kelvaro-releases-"));
-  const newCache = execFileSync("/usr/bin/python3", [
+  const newRelease = execFileSync("/usr/bin/python3", [
     fileURLToPath(new URL("update.py", import.meta.url)), "releases", site, cmake, root,
   ], { encoding: "utf8" }).trim();
   const caching = [["no-cache", { "Cache-Control": "no-cache" }],
@@ -245,8 +246,19 @@ try {
     const served = { ...headers, "X-Release": "A" };
     const host = await serve(current, served);
     const context = await browser.createBrowserContext();
+    const others = ["another-program", `kelvaro ${host.origin}/elsewhere/ 0123456789abcdef`];
+    const expected = [`kelvaro ${host.origin}/ ${newRelease}`, ...others].sort();
     try {
       const page = await context.newPage();
+      // Which of the other caches still hold the entry each was given on a page of the origin
+      // that is none of this one's.
+      const othersKept = () => page.evaluate((names) => Promise.all(names.map((name) =>
+        caches.has(name).then((has) => has && caches.open(name)
+          .then((cache) => cache.match("/theirs")).then((entry) => entry && entry.text()))))
+        .then((texts) => names.filter((name, i) => texts[i] === name)), others);
+      await page.goto(`${host.origin}/elsewhere/`);
+      await page.evaluate((names) => Promise.all(names.map((name) => caches.open(name)
+        .then((cache) => cache.put("/theirs", new Response(name))))), others);
       // The release of every file a visit loaded, by path.
       const visit = async () => {
         const used = new Map();
@@ -268,15 +280,20 @@ try {
       check(`${how}: the first visit loads release A (${[...used]})`, whole(used, "A"));
       check(`${how}: the worker takes the page`,
         await until(page, () => navigator.serviceWorker.controller !== null));
+      check(`${how}: the first visit keeps the origin's other caches`,
+        (await othersKept()).join() === others.join());
       unlinkSync(current);
       symlinkSync(join(root, "B"), current);
       served["X-Release"] = "B";
       used = await visit();
       check(`${how}: the first visit after B is put up uses one release (${[...used]})`, whole(used));
       // However late a visitor comes back, the new release must be there by then.
-      await until(page, (name) => caches.keys().then((keys) => keys.join() === name), newCache);
+      const only = (names) => caches.keys().then((keys) => keys.sort().join() === names.join());
+      await until(page, only, expected);
       used = await visit();
       check(`${how}: the second visit uses release B alone (${[...used]})`, whole(used, "B"));
+      check(`${how}: the update keeps the origin's other caches, and A's is gone`,
+        await page.evaluate(only, expected) && (await othersKept()).join() === others.join());
     } catch (error) {
       check(`${how}: ${error.message}`, false);
     } finally {

@@ -27,7 +27,7 @@ def main():
         subprocess.run([cmake, f"-DSITE={folder}", f"-DTEMPLATE={template}", "-P", stamp],
                        check=True)
         with open(os.path.join(folder, "sw.js"), encoding="utf-8") as worker:
-            return re.search(r'const CACHE = "([^"]+)"', worker.read()).group(1)
+            return re.search(r'const CACHE = [^;]*"([0-9a-f]+)";', worker.read()).group(1)
 
     first = release()
     checks.check("the worker is stamped the same twice over the same files", release() == first)

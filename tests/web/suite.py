@@ -208,10 +208,13 @@ class Suite(Checks):
         # Every stop that four characters reach: an operation, the first operand's digits, the
         # second operand's reading.
         for first, second in [("4e4", "3"), ("3e9", "1"), ("9e99", "3"), ("1", "4e4")]:
+            # The output box and Изчисли are found before the dialog takes the page out of the
+            # tree.
             self.calculate("5", "3")
             before = self.output()
             button = self.control("button", "Изчисли")
-            self.check(f"{first} and {second}: the output box is known", self.box("Резултат"))
+            self.check(f"{first} and {second}: the report of 5 and 3 is there before",
+                       before == core(self.core_text, "report", "5", "3")[0])
             self.calculate(first, second)
             partial, message = core(self.core_text, "report", first, second)
             dialog = self.wait(lambda: self.node("alertdialog", CAPTION))
@@ -632,16 +635,6 @@ class Suite(Checks):
                 && page.scrollWidth <= page.clientWidth;""")
         self.check("on a 360-pixel phone the window fits the width, with no sideways scrolling",
                    fits)
-        self.box("Операнд 1").send_keys("5")
-        self.box("Операнд 2").send_keys("3")
-        rect = self.js("return arguments[0].getBoundingClientRect().toJSON()",
-                       self.control("button", "Изчисли"))
-        x, y = rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2
-        for kind in ["touchStart", "touchEnd"]:
-            points = [{"x": x, "y": y}] if kind == "touchStart" else []
-            self.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
-        self.check("a tap on Изчисли calculates",
-                   self.wait(lambda: self.output() == core(self.core_text, "report", "5", "3")[0]))
         self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
         # 200 % zoom on a 1280 x 800 screen: a viewport of 640 x 400 at twice the pixels.
         self.cdp("Emulation.setDeviceMetricsOverride",

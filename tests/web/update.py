@@ -2,10 +2,11 @@
 Chromium, release A is served and visited, then release B, in which every file differs, and it
 is visited twice. Every visit must use one release's files alone, the second B's. Each response
 carries the release it came from in a header, which the worker's cache and the browser's HTTP
-cache keep along with the file.
+cache keep along with the file. The caches another program and a copy of the page in another
+folder keep on the same origin are there before the first visit, and stay through the update.
 
 Usage: update.py SITE CMAKE
-       update.py releases SITE CMAKE ROOT (makes ROOT/A and ROOT/B and prints B's cache name)
+       update.py releases SITE CMAKE ROOT (makes ROOT/A and ROOT/B and prints B's release)
 """
 
 import json
@@ -60,8 +61,29 @@ def stamp(cmake, site):
         return worker.read()
 
 
-def cache_name(worker):
-    return worker.split('const CACHE = "', 1)[1].split('"', 1)[0]
+def release_name(worker):
+    return worker.split('const CACHE = OURS + "', 1)[1].split('"', 1)[0]
+
+
+def cache_name(origin, release):
+    """The cache the worker of the page at the top of `origin` keeps `release` in."""
+    return f"kelvaro {origin}/ {release}"
+
+
+def others(origin):
+    """Caches on the origin that are not this page's: another program's, and a copy of this
+    page's in another folder."""
+    return ["another-program", f"kelvaro {origin}/elsewhere/ 0123456789abcdef"]
+
+
+# Puts an entry into each named cache, and tells which of them still hold it.
+KEEP = """const [names, done] = arguments;
+    Promise.all(names.map((name) => caches.open(name)
+        .then((cache) => cache.put("/theirs", new Response(name))))).then(done);"""
+KEPT = """const [names, done] = arguments;
+    Promise.all(names.map((name) => caches.has(name).then((has) => has && caches.open(name)
+        .then((cache) => cache.match("/theirs")).then((entry) => entry && entry.text()))))
+        .then((texts) => done(names.filter((name, i) => texts[i] === name)));"""
 
 
 def releases(root, site, cmake, checks):
@@ -78,7 +100,7 @@ def releases(root, site, cmake, checks):
             if name != "sw.js":
                 changed(os.path.join(folder, name))
     checks.check("changed files give the cache a new name",
-                 cache_name(stamp(cmake, b)) != cache_name(built))
+                 release_name(stamp(cmake, b)) != release_name(built))
     for release, age in [(a, 45 * DAY), (b, 30 * DAY)]:
         when = time.time() - age
         for folder, _, files in os.walk(release):
@@ -117,6 +139,14 @@ class Visitor:
         return self.driver.execute_async_script(
             "caches.keys().then(arguments[0], () => arguments[0]([]))")
 
+    def others_kept(self):
+        return self.driver.execute_async_script(KEPT, others(self.origin))
+
+    def keep_others(self):
+        """Other caches on the origin, put there from a page of it that is none of this one's."""
+        self.driver.get(self.origin + "/elsewhere/")
+        self.driver.execute_async_script(KEEP, others(self.origin))
+
 
 def main():
     if sys.argv[1] == "releases":
@@ -125,7 +155,7 @@ def main():
         checks = Checks()
         releases(root, site, cmake, checks)
         with open(os.path.join(root, "B", "sw.js"), encoding="utf-8") as worker:
-            print(cache_name(worker.read()))
+            print(release_name(worker.read()))
         sys.exit(1 if checks.failed else 0)
     site, cmake = sys.argv[1:3]
     checks = Checks()
@@ -133,19 +163,23 @@ def main():
     with tempfile.TemporaryDirectory() as root:
         a, b = releases(root, site, cmake, checks)
         with open(os.path.join(b, "sw.js"), encoding="utf-8") as worker:
-            new_cache = cache_name(worker.read())
+            new_release = release_name(worker.read())
         for caching, headers in CACHING:
             current = os.path.join(root, "current")
             os.symlink(a, current)
             served = {**headers, "X-Release": "A"}
             server = host(current, served)
             visitor = Visitor(f"http://127.0.0.1:{server.server_port}")
+            theirs = others(visitor.origin)
             try:
+                visitor.keep_others()
                 used = visitor.visit()
                 check(f"{caching}: the first visit loads release A ({used})",
                       set(used.values()) == {"A"} and LOADED <= set(used))
                 check(f"{caching}: the worker takes the page", wait_until(lambda: visitor.js(
                     "return navigator.serviceWorker.controller !== null")))
+                check(f"{caching}: the first visit keeps the origin's other caches",
+                      visitor.others_kept() == theirs)
                 os.remove(current)
                 os.symlink(b, current)
                 served["X-Release"] = "B"
@@ -153,10 +187,14 @@ def main():
                 check(f"{caching}: the first visit after B is put up uses one release ({used})",
                       len(set(used.values())) == 1 and LOADED <= set(used))
                 # However late a visitor comes back, the new release must be there by then.
-                wait_until(lambda: visitor.caches() == [new_cache], 20)
+                caches = sorted([cache_name(visitor.origin, new_release), *theirs])
+                wait_until(lambda: sorted(visitor.caches()) == caches, 20)
                 used = visitor.visit()
                 check(f"{caching}: the second visit uses release B alone ({used})",
                       set(used.values()) == {"B"} and LOADED <= set(used))
+                check(f"{caching}: the update keeps the origin's other caches, and A's is gone "
+                      f"({visitor.caches()})",
+                      sorted(visitor.caches()) == caches and visitor.others_kept() == theirs)
             finally:
                 visitor.driver.quit()
                 server.stop()

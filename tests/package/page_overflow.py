@@ -1,0 +1,27 @@
+"""The page of a build from the tarball tells each overflow and keeps the partial report, as the
+web suite checks the page of scripts/web, in headless Chromium.
+
+Usage: page_overflow.py SITE CORE_TEXT
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "web"))
+from suite import Suite  # noqa: E402
+
+
+def main():
+    site, core_text = sys.argv[1:3]
+    suite = Suite(site, core_text, None)
+    try:
+        suite.overflow()
+    finally:
+        suite.driver.quit()
+        suite.server.shutdown()
+    print(f"{suite.passed} passed, {suite.failed} failed")
+    sys.exit(1 if suite.failed else 0)
+
+
+if __name__ == "__main__":
+    main()
