@@ -134,6 +134,16 @@ Page& ThePage() {
   return page;
 }
 
+// The caption names the host the page is served from. Opened from a disk (where a share's file
+// address may have a host too) it keeps the address it was built with.
+std::string PageCaption() {
+  const val location = val::global("location");
+  const std::string protocol = location["protocol"].as<std::string>();
+  const bool served = protocol == "http:" || protocol == "https:";
+  return Caption(kWindow,
+                 served ? location["host"].as<std::string>() : std::string(kWindow.address));
+}
+
 bool AlertOpen() { return ThePage().alert["open"].as<bool>(); }
 
 void TellOverflow(const OverflowError& error) {
@@ -406,7 +416,7 @@ void BuildAlert(val& root, Page& page) {
   alert.call<void>("setAttribute", val("aria-describedby"), val("alert-text"));
   val title = Create("h2");
   title.set("id", "alert-title");
-  title.set("textContent", std::string(kWindow.caption));
+  title.set("textContent", PageCaption());
   val message = Create("p");
   message.set("id", "alert-text");
   val form = Create("form");
@@ -428,7 +438,7 @@ void BuildAlert(val& root, Page& page) {
 // Builds the window into `root` and puts the focus into the first operand box.
 void BuildWindow(val root) {
   Page& page = ThePage();
-  Document().set("title", std::string(kWindow.caption));
+  Document().set("title", PageCaption());
   Style(root, "--width", CssPixels(kWindow.clientWidth));
   Style(root, "--height", CssPixels(kWindow.clientHeight));
   Style(root, "background-color", Css(kWindow.background));

@@ -2,8 +2,9 @@
 // by puppeteer-core. The same calculations, limit, dialogs and tables as in Chromium and WebKit,
 // compared with the desktop core's own texts, on the hosted page and on the one-file page opened
 // from the disk. Each case runs in a browser context of its own (no shared storage or service
-// worker) and is given the page, the address to open, the site's folder and the origin that
-// serves it; to add one, add a function to `cases` (serve() serves another folder).
+// worker) and is given the page, the address to open and the caption it has there, the site's
+// folder and the origin that serves it; to add one, add a function to `cases` (serve() serves
+// another folder).
 //
 // Then a returning visitor gets each new release whole, as update.py checks in Chromium.
 //
@@ -143,7 +144,7 @@ const cases = [
     }
   },
 
-  async function overflowMessages({ page, address }) {
+  async function overflowMessages({ page, address, caption }) {
     check("the page starts", await open(page, address));
     // An operation's result, and the second operand's reading: two different messages.
     for (const [first, second] of [["4e4", "3"], ["1", "4e4"]]) {
@@ -156,6 +157,10 @@ const cases = [
           message));
       check(`${first} and ${second}: the report stops at the failing step`,
         await value(page, OUTPUT) === (partial || before));
+      const titles = await page.evaluate(
+        () => [document.title, document.querySelector("dialog[open] h2").textContent]);
+      check(`${first} and ${second}: the page and the message are titled ${caption} (${titles})`,
+        titles[0] === caption && titles[1] === caption);
       await page.keyboard.press("Enter");
       check(`${first} and ${second}: the dialog closes`,
         await until(page, () => !document.querySelector("dialog[open]")));
@@ -211,14 +216,16 @@ const server = await serve(site);
 // makes none).
 const alone = join(mkdtempSync(join(tmpdir(), "kelvaro-")), "kelvaro.html");
 copyFileSync(join(site, "kelvaro.html"), alone);
-const pages = [["", `${server.origin}/`], ["one file: ", pathToFileURL(alone).href]];
+// Served, the caption names the host; from the disk, the address the page was built with.
+const pages = [["", `${server.origin}/`, core("caption", new URL(server.origin).host)[0]],
+  ["one file: ", pathToFileURL(alone).href, core("caption")[0]]];
 try {
-  for (const [name, address] of pages) {
+  for (const [name, address, caption] of pages) {
     form = name;
     for (const run of cases) {
       const context = await browser.createBrowserContext();
       try {
-        await run({ page: await context.newPage(), address, origin: server.origin, site });
+        await run({ page: await context.newPage(), address, caption, origin: server.origin, site });
       } catch (error) {
         check(`${run.name}: ${error.message}`, false);
       } finally {

@@ -29,7 +29,6 @@ DESKTOP = {"width": 1024, "height": 768, "deviceScaleFactor": 1, "mobile": False
 ZOOMED = {"width": 320, "height": 256, "deviceScaleFactor": 4, "mobile": False}
 HALF_ZOOMED = {"width": 640, "height": 400, "deviceScaleFactor": 2, "mobile": False}
 
-CAPTION = "kelvaro.example.org Логически функции и побитови операции"
 OPTIONS = ["Not - Отрицание", "Or - Или", "And - И", "Xor - Неравнозначност",
            "Eqv - Еквивалентност", "Imp - Импликация"]
 
@@ -42,6 +41,8 @@ class Suite(Checks):
         self.site = site
         self.server = serve(site)
         self.origin = f"http://127.0.0.1:{self.server.server_port}"
+        # Served, the caption names the host instead of the address the page was built with.
+        self.caption = core(core_text, "caption", self.origin.removeprefix("http://"))[0]
         self.driver = chromium("--window-size=800,600")
         self.cdp("Browser.grantPermissions", {
             "origin": self.origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
@@ -148,7 +149,8 @@ class Suite(Checks):
     # The checks.
 
     def window(self):
-        self.check("the page is titled with the caption", self.driver.title == CAPTION)
+        self.check(f"the page is titled with the caption at its host ({self.driver.title})",
+                   self.driver.title == self.caption)
         self.check("the page is in Bulgarian", self.js("return document.documentElement.lang") == "bg")
         self.check("the heading", self.node("heading", "Зоранта"))
         for name in ["Операнд 1", "Операнд 2"]:
@@ -214,8 +216,9 @@ class Suite(Checks):
             self.check(f"{first} and {second}: the output box is known", self.box("Резултат"))
             self.calculate(first, second)
             partial, message = core(self.core_text, "report", first, second)
-            dialog = self.wait(lambda: self.node("alertdialog", CAPTION))
-            self.check(f"{first} and {second}: an alert dialog titled with the caption", dialog)
+            dialog = self.wait(lambda: self.node("alertdialog", self.caption))
+            self.check(f"{first} and {second}: an alert dialog titled with the caption at the "
+                       "page's host", dialog)
             if not dialog:
                 continue
             self.check(f"{first} and {second}: it tells the core's message ({message})",

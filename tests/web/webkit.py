@@ -26,9 +26,9 @@ from suite import CHARACTERS, MEASURE  # noqa: E402
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
 
-def basics(driver, address, core_text, check, form):
-    """A calculation, the limit, a table and an overflow's message on the page at `address`; its
-    boxes and button, with the message open."""
+def basics(driver, address, caption, core_text, check, form):
+    """A calculation, the limit, a table and an overflow's message on the page at `address`,
+    which is titled `caption`; its boxes and button, with the message open."""
     driver.get(address)
     check(form + "the page starts", wait(
         lambda: driver.execute_script("return 'ready' in document.documentElement.dataset")))
@@ -55,6 +55,10 @@ def basics(driver, address, core_text, check, form):
             "const d = document.querySelector('dialog[open]');"
             "return d && d.querySelector('p').textContent") == message))
     check(form + "the report stops at the failing step", output.get_property("value") == partial)
+    titles = driver.execute_script(
+        "return [document.title, document.querySelector('dialog[open] h2').textContent]")
+    check(form + f"the page and the message are titled {caption!r} ({titles})",
+          titles == [caption, caption])
     return first, second, button, output
 
 
@@ -69,8 +73,9 @@ def main():
     check = checks.check
 
     try:
+        host = f"127.0.0.1:{server.server_port}"
         first, second, button, output = basics(
-            driver, f"http://127.0.0.1:{server.server_port}/", core_text, check, "")
+            driver, f"http://{host}/", core(core_text, "caption", host)[0], core_text, check, "")
         # The driver offers no element behind a modal dialog; a click at the heading's place.
         r = driver.execute_script(
             "return document.getElementById('Label1-0').getBoundingClientRect().toJSON()")
@@ -123,7 +128,8 @@ def main():
         # The one-file page alone in a folder, as on a USB stick, opened from the disk.
         alone = os.path.join(tempfile.mkdtemp(), "kelvaro.html")
         shutil.copy(os.path.join(site, "kelvaro.html"), alone)
-        basics(driver, "file://" + alone, core_text, check, "one file: ")
+        basics(driver, "file://" + alone, core(core_text, "caption")[0], core_text, check,
+               "one file: ")
     finally:
         driver.quit()
         server.shutdown()
