@@ -85,7 +85,8 @@ const ControlDefinition& Find(std::span<const ControlDefinition> controls, const
 bool TakesFocus(ControlKind kind);
 
 // Every control the keyboard can visit, by its tab index. A front end makes the options of a
-// frame one stop of Tab, entered at the chosen one, or at the first of them here when none is.
+// frame one stop of Tab, entered at the chosen one. Where none is, the window enters them at the
+// first of them here, and the page where the browser's own radio group does.
 std::vector<const ControlDefinition*> FocusOrder(std::span<const ControlDefinition> controls);
 
 // Throws std::logic_error saying what is wrong unless the table is whole and consistent: every

@@ -191,6 +191,30 @@ const cases = [
       state[0] === false && state[1] === "Command1-0");
   },
 
+  async function tabOrder({ page, address }) {
+    // The stops that five Tabs from the first box reach, then five Shift+Tabs back: the options
+    // are one stop, entered at the chosen one, or at an option when none is (as suite.py). The
+    // one-file page has the same controls, without the download link after them.
+    if (address.startsWith("file:")) return;
+    for (const chosen of [null, 3]) {
+      check("the page starts", await open(page, address));
+      if (chosen !== null) await page.click(`#Option1-${chosen}`);
+      await page.click(FIRST);
+      const stops = [FIRST.slice(1), BUTTON.slice(1), SECOND.slice(1), OUTPUT.slice(1),
+        chosen === null ? "an option" : `Option1-${chosen}`, "download"];
+      const expected = [...stops.slice(1), ...stops.slice(0, -1).reverse()];
+      const path = [];
+      for (const back of [...Array(5).fill(false), ...Array(5).fill(true)]) {
+        if (back) await page.keyboard.down("Shift");
+        await page.keyboard.press("Tab");
+        if (back) await page.keyboard.up("Shift");
+        path.push(await measure(page, "focusStop()"));
+      }
+      check(`option ${chosen} chosen: Tab and Shift+Tab go through every stop and the options `
+        + `(${path})`, path.join() === expected.join());
+    }
+  },
+
   async function aPhonesWidth({ page, address }) {
     await page.setViewport({ width: 360, height: 640 });
     check("the page starts", await open(page, address));

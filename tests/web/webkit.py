@@ -14,6 +14,7 @@ import sys
 import tempfile
 
 from selenium import webdriver
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -21,7 +22,7 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from checks import Checks, core, wait_until as wait  # noqa: E402
 from chromium import serve  # noqa: E402
-from suite import CHARACTERS, MEASURE  # noqa: E402
+from suite import CHARACTERS, MEASURE, tab_path  # noqa: E402
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
@@ -60,6 +61,27 @@ def basics(driver, address, caption, core_text, check, form):
     check(form + f"the page and the message are titled {caption!r} ({titles})",
           titles == [caption, caption])
     return first, second, button, output
+
+
+def tab_order(driver, address, check):
+    """Tab and Shift+Tab through every stop, with no option chosen and with Xor."""
+    for chosen in [None, 3]:
+        driver.get(address)
+        wait(lambda: driver.execute_script("return 'ready' in document.documentElement.dataset"))
+        if chosen is not None:
+            driver.find_element(By.ID, f"Option1-{chosen}").click()
+        driver.find_element(By.ID, "Text2-0").click()
+        path = []
+        for back in [False] * 5 + [True] * 5:
+            chain = ActionChains(driver)
+            if back:
+                chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+            else:
+                chain.send_keys(Keys.TAB)
+            chain.perform()
+            path.append(driver.execute_script(MEASURE + "return focusStop()"))
+        check(f"option {chosen} chosen: Tab and Shift+Tab go through every stop and the options "
+              f"({path})", path == tab_path(chosen))
 
 
 def main():
@@ -112,6 +134,7 @@ def main():
                 check(f"{case['what']}: keeps {case['kept']!r} ({first.get_property('value')!r})",
                       first.get_property("value") == case["kept"])
 
+        tab_order(driver, f"http://{host}/", check)
         for width, spacing in [(360, False), (360, True), (1024, True)]:
             driver.set_window_size(width, 720)
             if spacing and width == 360:
