@@ -130,17 +130,35 @@ async function calculate(page, first, second) {
 const cases = [
   async function reportsTablesAndTheLimit({ page, address }) {
     check("the page starts", await open(page, address));
+    // Every text put into the status region, as a screen reader is told it.
+    await page.evaluate(() => {
+      window.told = [];
+      new MutationObserver((records) => records.forEach((r) => r.addedNodes.forEach(
+        (n) => window.told.push(n.textContent)))).observe(
+        document.querySelector("[role=status]"), { childList: true, subtree: true });
+    });
+    const told = () => page.evaluate(() => window.told.splice(0));
+    const status = (text) => `Резултат: ${text.split("\n")[0]}`;
     for (const [first, second] of [["12", "10"], ["-5", "3"], ["2.5", "3.5"]]) {
       await calculate(page, first, second);
+      const [report] = core("report", first, second);
       check(`the report for ${first} and ${second} is the core's`,
-        await value(page, OUTPUT) === core("report", first, second)[0]);
+        await value(page, OUTPUT) === report);
+      const said = await told();
+      check(`the report for ${first} and ${second} is told (${said})`,
+        said.join() === status(report));
     }
     await page.type(FIRST, "345");
     check("the first box keeps 4 characters", await value(page, FIRST) === "2.53");
+    const said = await told();
+    check(`the full box is told once for two keys (${said})`,
+      said.join() === "Операнд 1: до 4 знака");
     for (const index of [4, 0]) {
       await page.click(`#Option1-${index}`);
-      check(`option ${index} shows the core's table`,
-        await value(page, OUTPUT) === core("table", String(index))[0]);
+      const [table] = core("table", String(index));
+      check(`option ${index} shows the core's table`, await value(page, OUTPUT) === table);
+      const said = await told();
+      check(`option ${index}'s table is told (${said})`, said.join() === status(table));
     }
   },
 
