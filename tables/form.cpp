@@ -41,7 +41,8 @@ constexpr std::string_view kDescription =
 
 const WindowDefinition kWindow{
     .name = "Kelvaro",
-    .caption = "kelvaro.example.org Логически функции и побитови операции",
+    .address = KELVARO_HOME_PAGE,
+    .subtitle = "Логически функции и побитови операции",
     .clientWidth = 7350,
     .clientHeight = 5880,
     .background = kLilac,
@@ -77,6 +78,10 @@ std::string Named(std::string_view name, int index) {
 }
 
 }  // namespace
+
+std::string Caption(const WindowDefinition& window, std::string_view address) {
+  return std::string(address) + " " + std::string(window.subtitle);
+}
 
 const ControlDefinition& Find(std::span<const ControlDefinition> controls, const ControlRef& ref) {
   const auto found = std::find_if(controls.begin(), controls.end(), [&](const auto& control) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,7 +57,10 @@ struct ControlDefinition {
 
 struct WindowDefinition {
   std::string_view name;
-  std::string_view caption;
+  // The caption is a web address, one blank and this subtitle. The address is the project's home
+  // page, set when Kelvaro is built (KELVARO_HOME_PAGE); a page served from a host names that.
+  std::string_view address;
+  std::string_view subtitle;
   int clientWidth;
   int clientHeight;
   Rgb background;
@@ -71,6 +75,9 @@ extern const WindowDefinition kWindow;
 // The six truth tables are not controls here: they are built-in data (truth_tables.h).
 extern const std::array<ControlDefinition, 14> kControls;
 
+// The caption of `window` with `address` in front of its subtitle.
+std::string Caption(const WindowDefinition& window, std::string_view address);
+
 // The control `ref` names; throws std::logic_error when the table holds none.
 const ControlDefinition& Find(std::span<const ControlDefinition> controls, const ControlRef& ref);
 
@@ -78,7 +85,8 @@ const ControlDefinition& Find(std::span<const ControlDefinition> controls, const
 bool TakesFocus(ControlKind kind);
 
 // Every control the keyboard can visit, by its tab index. A front end makes the options of a
-// frame one stop of Tab, entered at the chosen one, or at the first of them here when none is.
+// frame one stop of Tab, entered at the chosen one. Where none is, the window enters them at the
+// first of them here, and the page where the browser's own radio group does.
 std::vector<const ControlDefinition*> FocusOrder(std::span<const ControlDefinition> controls);
 
 // Throws std::logic_error saying what is wrong unless the table is whole and consistent: every

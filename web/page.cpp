@@ -15,6 +15,7 @@
 #include "runtime/overflow_error.h"
 #include "tables/form.h"
 #include "tables/overflow_message.h"
+#include "tables/status.h"
 #include "tables/truth_tables.h"
 
 namespace kelvaro {
@@ -137,6 +138,10 @@ struct Page {
   std::array<val, 1> Text1 = {val::null()};
   std::array<val, 6> Option1 = {val::null(), val::null(), val::null(),
                                 val::null(), val::null(), val::null()};
+  std::array<std::string, 2> limitStatus;  // Text2's, what each says when it is full
+  std::array<bool, 2> limitTold = {};      // since the box's last edit
+  std::string_view outputName;             // Text1's, as a screen reader calls it
+  val status = val::null();
   val alert = val::null();
   val alertText = val::null();
   val alertButton = val::null();
@@ -151,6 +156,30 @@ struct Page {
 Page& ThePage() {
   static Page page;
   return page;
+}
+
+// The caption names the host the page is served from. Opened from a disk (where a share's file
+// address may have a host too) it keeps the address it was built with.
+std::string PageCaption() {
+  const val location = val::global("location");
+  const std::string protocol = location["protocol"].as<std::string>();
+  const bool served = protocol == "http:" || protocol == "https:";
+  return Caption(kWindow,
+                 served ? location["host"].as<std::string>() : std::string(kWindow.address));
+}
+
+// Tells a screen reader `text`, politely: the focus stays where it is. Each time in an element of
+// its own, so that a text the same as the last is told again.
+void Announce(const std::string& text) {
+  val said = Create("span");
+  said.set("textContent", text);
+  ThePage().status.call<void>("replaceChildren", said);
+}
+
+// Tells what the output box now holds.
+void AnnounceOutput() {
+  const Page& page = ThePage();
+  Announce(OutputStatus(page.outputName, page.Text1[0]["value"].as<std::string>()));
 }
 
 bool AlertOpen() { return ThePage().alert["open"].as<bool>(); }
@@ -171,6 +200,7 @@ void CloseAlert() {
   val focus = page.focusBeforeAlert;
   page.focusBeforeAlert = val::null();
   if (!focus.isNull()) focus.call<void>("focus");
+  AnnounceOutput();
 }
 
 // The button and Escape close the message at once, not through the dialog's later close event.
@@ -197,6 +227,7 @@ void Command1_Click(std::int16_t Index) {
   OutputArea output(page.Text1[0]);
   try {
     Calculate(first, second, output, page.operands);
+    AnnounceOutput();
   } catch (const OverflowError& error) {
     TellOverflow(error);
   }
@@ -204,6 +235,7 @@ void Command1_Click(std::int16_t Index) {
 
 void Option1_Click(std::int16_t Index) {
   OutputArea(ThePage().Text1[0]).SetText(TruthTableText(static_cast<std::size_t>(Index)));
+  AnnounceOutput();
 }
 
 int IndexOf(const val& event) {
@@ -216,18 +248,11 @@ void OnCommand1(val event) {
   if (!AlertOpen()) Command1_Click(static_cast<std::int16_t>(IndexOf(event)));
 }
 
-// Tab enters the options at `entry`, the chosen one: the others are left out of the tab order,
-// as the arrow keys move among them.
-void EnterOptionsAt(const val& entry) {
-  for (val& option : ThePage().Option1)
-    option.set("tabIndex", option.strictlyEquals(entry) ? 0 : -1);
-}
-
-// A click, or an arrow key, that chooses an option: the browser sends one click for each.
+// A click, or an arrow key, that chooses an option: the browser sends one click for each. The
+// options are one radio group of the browser's own, which every engine lets Tab and the arrow
+// keys into, with or without a chosen one; a tab index of ours kept Firefox out of it.
 void OnOption1(val event) {
-  val option = event["currentTarget"];
-  if (!AlertOpen() && option["checked"].as<bool>()) {
-    EnterOptionsAt(option);
+  if (!AlertOpen() && event["currentTarget"]["checked"].as<bool>()) {
     Option1_Click(static_cast<std::int16_t>(IndexOf(event)));
   }
 }
@@ -264,6 +289,22 @@ void KeepFitting(val& box, std::size_t limit) {
   if (!text.strictlyEquals(val(fitting))) box.set("value", fitting);
 }
 
+// The operand box `index` that refused text says so when the refusal left it full (not when only
+// a line break cut the text), once until its text is edited again: a burst of keys into a full
+// box is told once.
+void TellIfFull(std::size_t index, const std::string& text) {
+  Page& page = ThePage();
+  if (page.limitTold.at(index) || CharacterCount(text, SegmenterBreaks()) < page.limits.at(index)) {
+    return;
+  }
+  page.limitTold.at(index) = true;
+  Announce(page.limitStatus.at(index));
+}
+
+void OnOperandEdited(val event) {
+  ThePage().limitTold.at(static_cast<std::size_t>(IndexOf(event))) = false;
+}
+
 // Typing, pasting and dropping put in only what fits, through the browser's own editing, so
 // that Undo takes it back.
 void OnOperandBeforeInput(val event) {
@@ -283,6 +324,7 @@ void OnOperandBeforeInput(val event) {
   const std::string fitting = Fitting(Before(box), data, After(box), LimitOf(event));
   if (data.strictlyEquals(val(fitting))) return;
   event.call<void>("preventDefault");
+  TellIfFull(static_cast<std::size_t>(IndexOf(event)), Before(box) + fitting + After(box));
   if (!fitting.empty()) {
     // Setting the selection again closes the browser's open typing step, so that Undo takes
     // back this edit alone.
@@ -328,6 +370,7 @@ void OnOperandCompositionEnd(val event) {
       text.substr(before.size(), text.size() - before.size() - after.size());
   const std::string fitting = Fitting(before, val(composed), after, LimitOf(event));
   if (fitting == composed) return;
+  TellIfFull(static_cast<std::size_t>(IndexOf(event)), before + fitting + after);
   Document().call<bool>("execCommand", val("undo"), val(false), val::null());
   // The text around the composition is the box's own now, so it may be written back.
   if (box["value"].as<std::string>() != before + after) box.set("value", before + after);
@@ -352,8 +395,11 @@ void File(Page& page, const ControlDefinition& control, const val& element) {
   if (control.name == "Text2") {
     page.Text2.at(index) = element;
     page.limits.at(index) = static_cast<std::size_t>(control.traits.maxLength);
+    page.limitStatus.at(index) =
+        LimitStatus(AccessibleName(kControls, control), control.traits.maxLength);
   } else if (control.name == "Text1") {
     page.Text1.at(index) = element;
+    page.outputName = AccessibleName(kControls, control);
   } else if (control.name == "Option1") {
     page.Option1.at(index) = element;
   }
@@ -382,6 +428,7 @@ val CreateControl(const ControlDefinition& control, Page& page) {
         element.set("spellcheck", false);
         Listen(element, "beforeinput", "OnOperandBeforeInput");
         Listen(element, "input", "OnOperandInput");
+        Listen(element, "input", "OnOperandEdited");
         Listen(element, "compositionstart", "OnOperandCompositionStart");
         Listen(element, "compositionend", "OnOperandCompositionEnd");
         Listen(element, "dragenter", "OnOperandDrag");
@@ -450,7 +497,7 @@ void BuildAlert(val& root, Page& page) {
   alert.call<void>("setAttribute", val("aria-describedby"), val("alert-text"));
   val title = Create("h2");
   title.set("id", "alert-title");
-  title.set("textContent", std::string(kWindow.caption));
+  title.set("textContent", PageCaption());
   val message = Create("p");
   message.set("id", "alert-text");
   val form = Create("form");
@@ -472,7 +519,7 @@ void BuildAlert(val& root, Page& page) {
 // Builds the window into `root` and puts the focus into the first operand box.
 void BuildWindow(val root) {
   Page& page = ThePage();
-  Document().set("title", std::string(kWindow.caption));
+  Document().set("title", PageCaption());
   Style(root, "--width", CssPixels(kWindow.clientWidth));
   Style(root, "--height", CssPixels(kWindow.clientHeight));
   Style(root, "background-color", Css(kWindow.background));
@@ -498,13 +545,12 @@ void BuildWindow(val root) {
     built.emplace_back(control, element);
   }
   BuildAlert(root, page);
-  // Until one is chosen, Tab enters the options at the first of them in the focus order.
-  for (const ControlDefinition* control : FocusOrder(kControls)) {
-    if (control->kind == ControlKind::OptionButton) {
-      EnterOptionsAt(page.Option1.at(static_cast<std::size_t>(control->index)));
-      break;
-    }
-  }
+  // There from the start, as screen readers watch only a live region they have met.
+  page.status = Create("div");
+  page.status.call<void>("setAttribute", val("role"), val("status"));
+  page.status.call<void>("setAttribute", val("aria-live"), val("polite"));
+  page.status.call<void>("setAttribute", val("class"), val("status"));
+  root.call<void>("append", page.status);
   page.Text2[0].call<void>("focus");
 }
 
@@ -517,6 +563,7 @@ EMSCRIPTEN_BINDINGS(kelvaro) {
   emscripten::function("OnOption1", &kelvaro::OnOption1);
   emscripten::function("OnOperandBeforeInput", &kelvaro::OnOperandBeforeInput);
   emscripten::function("OnOperandInput", &kelvaro::OnOperandInput);
+  emscripten::function("OnOperandEdited", &kelvaro::OnOperandEdited);
   emscripten::function("OnOperandDrag", &kelvaro::OnOperandDrag);
   emscripten::function("OnOperandCompositionStart", &kelvaro::OnOperandCompositionStart);
   emscripten::function("OnOperandCompositionEnd", &kelvaro::OnOperandCompositionEnd);

@@ -138,7 +138,7 @@ QWidget* CreateControl(const ControlDefinition& definition, QWidget& parent) {
 
 void DressWindow(QWidget& window, const WindowDefinition& definition) {
   window.setObjectName(ToQString(definition.name));
-  window.setWindowTitle(ToQString(definition.caption));
+  window.setWindowTitle(ToQString(Caption(definition, definition.address)));
   window.setWindowIcon(QIcon(QPixmap(definition.icon)));
   window.setFixedSize(Pixels(definition.clientWidth), Pixels(definition.clientHeight));
   Fill(window, definition.background);

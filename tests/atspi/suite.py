@@ -16,7 +16,6 @@ from gi.repository import GLib
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from checks import Checks, core, wait_until  # noqa: E402
 
-CAPTION_START = "kelvaro.example.org "
 OPTIONS = ["Not - Отрицание", "Or - Или", "And - И", "Xor - Неравнозначност",
            "Eqv - Еквивалентност", "Imp - Импликация"]
 
@@ -60,6 +59,7 @@ class Suite(Checks):
         super().__init__()
         self.report_12_10 = core(core_text, "report", "12", "10")[0]
         self.core_text = core_text
+        self.caption = core(core_text, "caption")[0]
         self.display = display
         self.skipped = 0
         self.events = Events()
@@ -116,7 +116,7 @@ class Suite(Checks):
     def tree(self):
         frame = self.frame
         self.check("the window is a frame named by its caption",
-                   frame and frame.name.startswith(CAPTION_START))
+                   frame and frame.name == self.caption)
         extents = frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         self.check(f"the window is 490 x 392 ({extents.width} x {extents.height})",
                    (extents.width, extents.height) == (490, 392))
@@ -249,7 +249,7 @@ class Suite(Checks):
         self.check("every text question is answered at once: " + "; ".join(unanswered[:3]),
                    not unanswered)
         self.check("the program still answers after them",
-                   self.text(first) == "12" and frame.name.startswith(CAPTION_START))
+                   self.text(first) == "12" and frame.name == self.caption)
 
     def alert_blocks_the_window(self):
         """The message box blocks the mouse and the keys, not an assistive tool: three AT-SPI

@@ -18,6 +18,12 @@ const clipped = () => texts().filter(e => e.tagName !== 'TEXTAREA' && e.tagName 
     && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)).map(name);
 const small = () => targets().filter(e => rect(e).width < 43.5 || rect(e).height < 43.5).map(name);
 const sideways = () => document.documentElement.scrollWidth - document.documentElement.clientWidth;
+// Where the keyboard's focus is: a control's id, the download link, or only that it is an option
+// not chosen (where none is, each engine enters the group at an option of its own choice).
+const focusStop = () => {
+  const e = document.activeElement;
+  return e.closest('#download') ? 'download' : e.type === 'radio' && !e.checked ? 'an option' : e.id;
+};
 
 // What a user sets to read more easily: WCAG's text spacing, as a style sheet of their own that
 // an extension puts into the page. The page's security policy would block a <style> of a script's

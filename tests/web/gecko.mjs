@@ -2,8 +2,9 @@
 // by puppeteer-core. The same calculations, limit, dialogs and tables as in Chromium and WebKit,
 // compared with the desktop core's own texts, on the hosted page and on the one-file page opened
 // from the disk. Each case runs in a browser context of its own (no shared storage or service
-// worker) and is given the page, the address to open, the site's folder and the origin that
-// serves it; to add one, add a function to `cases` (serve() serves another folder).
+// worker) and is given the page, the address to open and the caption it has there, the site's
+// folder and the origin that serves it; to add one, add a function to `cases` (serve() serves
+// another folder).
 //
 // Then a returning visitor gets each new release whole, as update.py checks in Chromium.
 //
@@ -129,21 +130,39 @@ async function calculate(page, first, second) {
 const cases = [
   async function reportsTablesAndTheLimit({ page, address }) {
     check("the page starts", await open(page, address));
+    // Every text put into the status region, as a screen reader is told it.
+    await page.evaluate(() => {
+      window.told = [];
+      new MutationObserver((records) => records.forEach((r) => r.addedNodes.forEach(
+        (n) => window.told.push(n.textContent)))).observe(
+        document.querySelector("[role=status]"), { childList: true, subtree: true });
+    });
+    const told = () => page.evaluate(() => window.told.splice(0));
+    const status = (text) => `Резултат: ${text.split("\n")[0]}`;
     for (const [first, second] of [["12", "10"], ["-5", "3"], ["2.5", "3.5"]]) {
       await calculate(page, first, second);
+      const [report] = core("report", first, second);
       check(`the report for ${first} and ${second} is the core's`,
-        await value(page, OUTPUT) === core("report", first, second)[0]);
+        await value(page, OUTPUT) === report);
+      const said = await told();
+      check(`the report for ${first} and ${second} is told (${said})`,
+        said.join() === status(report));
     }
     await page.type(FIRST, "345");
     check("the first box keeps 4 characters", await value(page, FIRST) === "2.53");
+    const said = await told();
+    check(`the full box is told once for two keys (${said})`,
+      said.join() === "Операнд 1: до 4 знака");
     for (const index of [4, 0]) {
       await page.click(`#Option1-${index}`);
-      check(`option ${index} shows the core's table`,
-        await value(page, OUTPUT) === core("table", String(index))[0]);
+      const [table] = core("table", String(index));
+      check(`option ${index} shows the core's table`, await value(page, OUTPUT) === table);
+      const said = await told();
+      check(`option ${index}'s table is told (${said})`, said.join() === status(table));
     }
   },
 
-  async function overflowMessages({ page, address }) {
+  async function overflowMessages({ page, address, caption }) {
     check("the page starts", await open(page, address));
     // An operation's result, and the second operand's reading: two different messages.
     for (const [first, second] of [["4e4", "3"], ["1", "4e4"]]) {
@@ -156,6 +175,10 @@ const cases = [
           message));
       check(`${first} and ${second}: the report stops at the failing step`,
         await value(page, OUTPUT) === (partial || before));
+      const titles = await page.evaluate(
+        () => [document.title, document.querySelector("dialog[open] h2").textContent]);
+      check(`${first} and ${second}: the page and the message are titled ${caption} (${titles})`,
+        titles[0] === caption && titles[1] === caption);
       await page.keyboard.press("Enter");
       check(`${first} and ${second}: the dialog closes`,
         await until(page, () => !document.querySelector("dialog[open]")));
@@ -186,6 +209,30 @@ const cases = [
       state[0] === false && state[1] === "Command1-0");
   },
 
+  async function tabOrder({ page, address }) {
+    // The stops that five Tabs from the first box reach, then five Shift+Tabs back: the options
+    // are one stop, entered at the chosen one, or at an option when none is (as suite.py). The
+    // one-file page has the same controls, without the download link after them.
+    if (address.startsWith("file:")) return;
+    for (const chosen of [null, 3]) {
+      check("the page starts", await open(page, address));
+      if (chosen !== null) await page.click(`#Option1-${chosen}`);
+      await page.click(FIRST);
+      const stops = [FIRST.slice(1), BUTTON.slice(1), SECOND.slice(1), OUTPUT.slice(1),
+        chosen === null ? "an option" : `Option1-${chosen}`, "download"];
+      const expected = [...stops.slice(1), ...stops.slice(0, -1).reverse()];
+      const path = [];
+      for (const back of [...Array(5).fill(false), ...Array(5).fill(true)]) {
+        if (back) await page.keyboard.down("Shift");
+        await page.keyboard.press("Tab");
+        if (back) await page.keyboard.up("Shift");
+        path.push(await measure(page, "focusStop()"));
+      }
+      check(`option ${chosen} chosen: Tab and Shift+Tab go through every stop and the options `
+        + `(${path})`, path.join() === expected.join());
+    }
+  },
+
   async function aPhonesWidth({ page, address }) {
     await page.setViewport({ width: 360, height: 640 });
     check("the page starts", await open(page, address));
@@ -211,14 +258,16 @@ const server = await serve(site);
 // makes none).
 const alone = join(mkdtempSync(join(tmpdir(), "kelvaro-")), "kelvaro.html");
 copyFileSync(join(site, "kelvaro.html"), alone);
-const pages = [["", `${server.origin}/`], ["one file: ", pathToFileURL(alone).href]];
+// Served, the caption names the host; from the disk, the address the page was built with.
+const pages = [["", `${server.origin}/`, core("caption", new URL(server.origin).host)[0]],
+  ["one file: ", pathToFileURL(alone).href, core("caption")[0]]];
 try {
-  for (const [name, address] of pages) {
+  for (const [name, address, caption] of pages) {
     form = name;
     for (const run of cases) {
       const context = await browser.createBrowserContext();
       try {
-        await run({ page: await context.newPage(), address, origin: server.origin, site });
+        await run({ page: await context.newPage(), address, caption, origin: server.origin, site });
       } catch (error) {
         check(`${run.name}: ${error.message}`, false);
       } finally {

@@ -160,6 +160,11 @@ def main():
         one_file.driver.get_log("performance")
         one_file.open()
         one_file.works("the one-file page from the disk")
+        caption = core(core_text, "caption")[0]
+        titles = one_file.js("return [document.title,"
+                             " document.getElementById('alert-title').textContent]")
+        check(f"from the disk, the page and its message are titled with the address it was built "
+              f"with ({titles})", titles == [caption, caption])
         requested = set()
         for entry in one_file.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]

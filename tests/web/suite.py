@@ -29,9 +29,17 @@ DESKTOP = {"width": 1024, "height": 768, "deviceScaleFactor": 1, "mobile": False
 ZOOMED = {"width": 320, "height": 256, "deviceScaleFactor": 4, "mobile": False}
 HALF_ZOOMED = {"width": 640, "height": 400, "deviceScaleFactor": 2, "mobile": False}
 
-CAPTION = "kelvaro.example.org Логически функции и побитови операции"
 OPTIONS = ["Not - Отрицание", "Or - Или", "And - И", "Xor - Неравнозначност",
            "Eqv - Еквивалентност", "Imp - Импликация"]
+
+
+
+def tab_path(chosen):
+    """The stops that five Tabs from Операнд 1 reach, then five Shift+Tabs back: the options are
+    one stop, entered at the chosen one (an index), or at an option when none is."""
+    stops = ["Text2-0", "Command1-0", "Text2-1", "Text1-0",
+             "an option" if chosen is None else f"Option1-{chosen}", "download"]
+    return stops[1:] + stops[-2::-1]
 
 
 class Suite(Checks):
@@ -42,6 +50,8 @@ class Suite(Checks):
         self.site = site
         self.server = serve(site)
         self.origin = f"http://127.0.0.1:{self.server.server_port}"
+        # Served, the caption names the host instead of the address the page was built with.
+        self.caption = core(core_text, "caption", self.origin.removeprefix("http://"))[0]
         self.driver = chromium("--window-size=800,600")
         self.cdp("Browser.grantPermissions", {
             "origin": self.origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
@@ -148,7 +158,8 @@ class Suite(Checks):
     # The checks.
 
     def window(self):
-        self.check("the page is titled with the caption", self.driver.title == CAPTION)
+        self.check(f"the page is titled with the caption at its host ({self.driver.title})",
+                   self.driver.title == self.caption)
         self.check("the page is in Bulgarian", self.js("return document.documentElement.lang") == "bg")
         self.check("the heading", self.node("heading", "Зоранта"))
         for name in ["Операнд 1", "Операнд 2"]:
@@ -217,8 +228,9 @@ class Suite(Checks):
                        before == core(self.core_text, "report", "5", "3")[0])
             self.calculate(first, second)
             partial, message = core(self.core_text, "report", first, second)
-            dialog = self.wait(lambda: self.node("alertdialog", CAPTION))
-            self.check(f"{first} and {second}: an alert dialog titled with the caption", dialog)
+            dialog = self.wait(lambda: self.node("alertdialog", self.caption))
+            self.check(f"{first} and {second}: an alert dialog titled with the caption at the "
+                       "page's host", dialog)
             if not dialog:
                 continue
             self.check(f"{first} and {second}: it tells the core's message ({message})",
@@ -254,30 +266,121 @@ class Suite(Checks):
         for key in [Keys.TAB, Keys.TAB]:
             self.driver.switch_to.active_element.send_keys(key)
             ids.append(self.active_id())
-        # Or has the lowest tab index of the options, Not the lowest index.
+        # None chosen, Chromium's own radio group enters at the first shown.
         expected = [self.control("button", "Изчисли").get_attribute("id"),
                     self.box("Операнд 2").get_attribute("id"),
                     self.box("Резултат").get_attribute("id"),
-                    self.control("radio", OPTIONS[1]).get_attribute("id")]
-        self.check(f"Tab follows the tab indices and enters the options at Or ({ids})",
+                    self.control("radio", OPTIONS[0]).get_attribute("id")]
+        self.check(f"Tab follows the tab indices and enters the options at Not ({ids})",
                    ids == expected)
         self.count_output_writes()
         self.driver.switch_to.active_element.send_keys(Keys.DOWN)
         self.check("the arrow keys choose among the options and show the table, written once",
-                   self.control("radio", OPTIONS[2]).is_selected()
-                   and self.output() == core(self.core_text, "table", "2")[0]
+                   self.control("radio", OPTIONS[1]).is_selected()
+                   and self.output() == core(self.core_text, "table", "1")[0]
                    and self.js("return window.writes") == 1)
         self.box("Операнд 2").click()
         for key in [Keys.TAB, Keys.TAB]:
             self.driver.switch_to.active_element.send_keys(key)
         self.check("Tab enters the options at the chosen one",
-                   self.active_id() == self.control("radio", OPTIONS[2]).get_attribute("id"))
+                   self.active_id() == self.control("radio", OPTIONS[1]).get_attribute("id"))
         self.control("button", "Изчисли").send_keys(Keys.ENTER)
         self.check("Enter on Изчисли calculates",
                    self.output() == core(self.core_text, "report", "12", "10")[0])
         self.box("Резултат").send_keys("abc")
         self.check("the output box cannot be edited",
                    self.output() == core(self.core_text, "report", "12", "10")[0])
+
+    def tab_order(self):
+        for chosen in [None, 3]:
+            self.open()
+            if chosen is not None:
+                self.control("radio", OPTIONS[chosen]).click()
+            self.box("Операнд 1").click()
+            path = []
+            for key in [Keys.TAB] * 5 + [Keys.SHIFT] * 5:
+                chain = ActionChains(self.driver)
+                if key == Keys.SHIFT:
+                    chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+                else:
+                    chain.send_keys(Keys.TAB)
+                chain.perform()
+                path.append(self.measure("focusStop()"))
+            self.check(f"with {OPTIONS[chosen] if chosen is not None else 'no option'} chosen, "
+                       f"Tab and Shift+Tab go through every stop and the options ({path})",
+                       path == tab_path(chosen))
+
+    def record_statuses(self):
+        """From now on, window.told lists each text put into the page's status region."""
+        self.js("""window.told = [];
+            new MutationObserver((records) => records.forEach((r) => r.addedNodes.forEach(
+                (n) => told.push(n.textContent)))).observe(
+                document.querySelector('[role=status]'), {childList: true, subtree: true});""")
+
+    def told(self):
+        return self.js("return window.told.splice(0)")
+
+    def statuses(self):
+        """What a screen reader is told without the focus moving: one polite status for each
+        report, table, closed message and refused text."""
+        self.open()
+        status = [n for n in self.tree() if self.value(n, "role") == "status"]
+        live = {p["name"]: p["value"].get("value") for p in (status or [{}])[0].get("properties", [])}
+        self.check(f"the page has a polite status region from the start ({live})",
+                   len(status) == 1 and live.get("live") == "polite")
+        size = self.js("const r = document.querySelector('[role=status]').getBoundingClientRect();"
+                       "return [r.width, r.height]")
+        self.check(f"the status region takes no room on the screen ({size})", size == [1, 1])
+        self.record_statuses()
+
+        def first_line(text):
+            return "Резултат: " + text.split("\n")[0]
+
+        report = first_line(core(self.core_text, "report", "12", "10")[0])
+        self.calculate("12", "10")
+        button = self.control("button", "Изчисли")
+        button.send_keys(Keys.ENTER)
+        told = self.told()
+        self.check(f"a click and Enter on Изчисли are each told, the same text again ({told})",
+                   told == [report, report])
+        self.check("the focus stays on Изчисли", self.active_id() == button.get_attribute("id"))
+        self.control("radio", OPTIONS[3]).click()
+        told = self.told()
+        self.check(f"choosing Xor tells its table ({told})",
+                   told == [first_line(core(self.core_text, "table", "3")[0])])
+        partial = core(self.core_text, "report", "4e4", "3")[0]
+        self.overflow_message()
+        self.check(f"nothing is told while the message is open ({self.js('return window.told')})",
+                   self.told() == [])
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.wait(lambda: not self.alert())
+        told = self.told()
+        self.check(f"the message closed, what the report reached is told ({told})",
+                   told == [first_line(partial)])
+        self.check("the focus is back on Изчисли", self.active_id() == button.get_attribute("id"))
+
+        full = "Операнд 1: до 4 знака"
+        for what, act, expected in [
+                ("typing 123456 into an empty box", lambda: self.type_into("Операнд 1", "123456"),
+                 [full]),
+                ("two more keys into the full box", lambda: self.box("Операнд 1").send_keys("78"),
+                 []),
+                ("a key after the full box was edited",
+                 lambda: self.box("Операнд 1").send_keys(Keys.BACKSPACE, "9", "0"), [full]),
+                ("a paste that a line break cuts", lambda: self.paste("Операнд 2", "12\n34"), []),
+                ("a paste that the limit cuts", lambda: self.paste("Операнд 2", "98765"),
+                 ["Операнд 2: до 4 знака"])]:
+            act()
+            told = self.told()
+            self.check(f"{what}: {expected} is told ({told})", told == expected)
+        self.check("the focus stays in Операнд 2",
+                   self.active_id() == self.box("Операнд 2").get_attribute("id"))
+
+    def paste(self, name, text):
+        self.type_into(name, "")
+        self.js("return navigator.clipboard.writeText(arguments[0])", text)
+        self.box(name).send_keys(Keys.CONTROL, "v")
+        self.wait(lambda: self.box(name).get_property("value") != "", 3)
 
     def limit(self):
         box = self.box("Операнд 1")
@@ -594,7 +697,7 @@ class Suite(Checks):
     def focus_shows(self):
         """Every control looks different with the focus, also in forced colours (Windows' high
         contrast), where Изчисли keeps a boundary."""
-        order = ["Text2-0", "Command1-0", "Text2-1", "Text1-0", "Option1-1"]
+        order = ["Text2-0", "Command1-0", "Text2-1", "Text1-0", "Option1-0"]
 
         def picture(id_):
             r = self.js("return document.getElementById(arguments[0]).getBoundingClientRect()"
@@ -746,6 +849,8 @@ def main():
         suite.truth_tables()
         suite.overflow()
         suite.keyboard()
+        suite.tab_order()
+        suite.statuses()
         suite.limit()
         suite.characters()
         suite.without_segmenter()

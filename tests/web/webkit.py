@@ -14,6 +14,7 @@ import sys
 import tempfile
 
 from selenium import webdriver
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -21,14 +22,14 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from checks import Checks, core, wait_until as wait  # noqa: E402
 from chromium import serve  # noqa: E402
-from suite import CHARACTERS, MEASURE  # noqa: E402
+from suite import CHARACTERS, MEASURE, tab_path  # noqa: E402
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
 
-def basics(driver, address, core_text, check, form):
-    """A calculation, the limit, a table and an overflow's message on the page at `address`; its
-    boxes and button, with the message open."""
+def basics(driver, address, caption, core_text, check, form):
+    """A calculation, the limit, a table and an overflow's message on the page at `address`,
+    which is titled `caption`; its boxes and button, with the message open."""
     driver.get(address)
     check(form + "the page starts", wait(
         lambda: driver.execute_script("return 'ready' in document.documentElement.dataset")))
@@ -55,7 +56,32 @@ def basics(driver, address, core_text, check, form):
             "const d = document.querySelector('dialog[open]');"
             "return d && d.querySelector('p').textContent") == message))
     check(form + "the report stops at the failing step", output.get_property("value") == partial)
+    titles = driver.execute_script(
+        "return [document.title, document.querySelector('dialog[open] h2').textContent]")
+    check(form + f"the page and the message are titled {caption!r} ({titles})",
+          titles == [caption, caption])
     return first, second, button, output
+
+
+def tab_order(driver, address, check):
+    """Tab and Shift+Tab through every stop, with no option chosen and with Xor."""
+    for chosen in [None, 3]:
+        driver.get(address)
+        wait(lambda: driver.execute_script("return 'ready' in document.documentElement.dataset"))
+        if chosen is not None:
+            driver.find_element(By.ID, f"Option1-{chosen}").click()
+        driver.find_element(By.ID, "Text2-0").click()
+        path = []
+        for back in [False] * 5 + [True] * 5:
+            chain = ActionChains(driver)
+            if back:
+                chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+            else:
+                chain.send_keys(Keys.TAB)
+            chain.perform()
+            path.append(driver.execute_script(MEASURE + "return focusStop()"))
+        check(f"option {chosen} chosen: Tab and Shift+Tab go through every stop and the options "
+              f"({path})", path == tab_path(chosen))
 
 
 def main():
@@ -69,8 +95,9 @@ def main():
     check = checks.check
 
     try:
+        host = f"127.0.0.1:{server.server_port}"
         first, second, button, output = basics(
-            driver, f"http://127.0.0.1:{server.server_port}/", core_text, check, "")
+            driver, f"http://{host}/", core(core_text, "caption", host)[0], core_text, check, "")
         # The driver offers no element behind a modal dialog; a click at the heading's place.
         r = driver.execute_script(
             "return document.getElementById('Label1-0').getBoundingClientRect().toJSON()")
@@ -107,6 +134,7 @@ def main():
                 check(f"{case['what']}: keeps {case['kept']!r} ({first.get_property('value')!r})",
                       first.get_property("value") == case["kept"])
 
+        tab_order(driver, f"http://{host}/", check)
         for width, spacing in [(360, False), (360, True), (1024, True)]:
             driver.set_window_size(width, 720)
             if spacing and width == 360:
@@ -123,7 +151,8 @@ def main():
         # The one-file page alone in a folder, as on a USB stick, opened from the disk.
         alone = os.path.join(tempfile.mkdtemp(), "kelvaro.html")
         shutil.copy(os.path.join(site, "kelvaro.html"), alone)
-        basics(driver, "file://" + alone, core_text, check, "one file: ")
+        basics(driver, "file://" + alone, core(core_text, "caption")[0], core_text, check,
+               "one file: ")
     finally:
         driver.quit()
         server.shutdown()

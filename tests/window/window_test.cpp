@@ -99,7 +99,7 @@ class WindowTest : public QObject {
 
   void window() {
     QCOMPARE(window_->objectName(), QStringLiteral("Kelvaro"));
-    QVERIFY(window_->windowTitle().startsWith("kelvaro.example.org "));
+    QVERIFY(window_->windowTitle().startsWith(QString::fromUtf8(kelvaro::kWindow.address) + ' '));
     QCOMPARE(window_->size(), QSize(490, 392));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     // "Times New Roman" where it is installed, else its metric-compatible stand-in.
