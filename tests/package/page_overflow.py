@@ -14,13 +14,7 @@ from suite import Suite  # noqa: E402
 def main():
     site, core_text = sys.argv[1:3]
     suite = Suite(site, core_text, None)
-    try:
-        suite.overflow()
-    finally:
-        suite.driver.quit()
-        suite.server.shutdown()
-    print(f"{suite.passed} passed, {suite.failed} failed")
-    sys.exit(1 if suite.failed else 0)
+    sys.exit(suite.run([suite.overflow]))
 
 
 if __name__ == "__main__":

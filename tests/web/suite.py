@@ -822,6 +822,18 @@ class Suite(Checks):
         self.check(f"the wasm is fetched only as the page preloads it ({wasm_initiators})",
                    wasm_initiators and set(wasm_initiators) == {"parser"})
 
+    def run(self, parts):
+        """Runs the suite's `parts` in turn, ends the browser and the server whatever happens,
+        and gives the exit code of the checks."""
+        try:
+            for part in parts:
+                part()
+        finally:
+            self.driver.quit()
+            self.server.shutdown()
+        print(f"{self.passed} passed, {self.failed} failed")
+        return 1 if self.failed else 0
+
     def screenshot(self, path, phone_path):
         """The stored window, and a phone's screen, after choosing Xor and calculating 12 and 10."""
         for where, metrics, touch in [(path, {**DESKTOP, "width": 640, "height": 480}, False),
@@ -843,37 +855,15 @@ def main():
     site, core_text, axe = sys.argv[1:4]
     screenshots = sys.argv[4:6]
     suite = Suite(site, core_text, axe)
-    try:
-        suite.window()
-        suite.reports()
-        suite.truth_tables()
-        suite.overflow()
-        suite.keyboard()
-        suite.tab_order()
-        suite.statuses()
-        suite.limit()
-        suite.characters()
-        suite.without_segmenter()
-        suite.typing_over()
-        suite.output_caret()
-        suite.message_focus()
-        suite.reading_order()
-        suite.finger_layout()
-        suite.taps()
-        suite.text_spacing()
-        suite.focus_shows()
-        suite.colours()
-        suite.accessibility_audit()
-        suite.phone()
-        suite.offline()
-        suite.requests()
-        if screenshots:
-            suite.screenshot(*screenshots)
-    finally:
-        suite.driver.quit()
-        suite.server.shutdown()
-    print(f"{suite.passed} passed, {suite.failed} failed")
-    sys.exit(1 if suite.failed else 0)
+    parts = [
+        suite.window, suite.reports, suite.truth_tables, suite.overflow, suite.keyboard,
+        suite.tab_order, suite.statuses, suite.limit, suite.characters, suite.without_segmenter,
+        suite.typing_over, suite.output_caret, suite.message_focus, suite.reading_order,
+        suite.finger_layout, suite.taps, suite.text_spacing, suite.focus_shows, suite.colours,
+        suite.accessibility_audit, suite.phone, suite.offline, suite.requests]
+    if screenshots:
+        parts.append(lambda: suite.screenshot(*screenshots))
+    sys.exit(suite.run(parts))
 
 
 if __name__ == "__main__":
