@@ -214,8 +214,10 @@ class Suite(Checks):
             self.check(f"{first} and {second}: the output box is known", self.box("Резултат"))
             self.calculate(first, second)
             partial, message = core(self.core_text, "report", first, second)
-            dialog = self.wait(lambda: self.node("alertdialog", CAPTION))
-            self.check(f"{first} and {second}: an alert dialog titled with the caption", dialog)
+            dialog = self.wait(lambda: self.node("dialog", CAPTION))
+            self.check(f"{first} and {second}: a dialog titled with the caption, modal to "
+                       "assistive tools", dialog and {"name": "modal", "value": {"type": "boolean", "value": True}}
+                       in dialog.get("properties", []))
             if not dialog:
                 continue
             self.check(f"{first} and {second}: it tells the core's message ({message})",
