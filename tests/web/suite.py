@@ -215,9 +215,9 @@ class Suite(Checks):
             self.calculate(first, second)
             partial, message = core(self.core_text, "report", first, second)
             dialog = self.wait(lambda: self.node("dialog", CAPTION))
+            modal = {"name": "modal", "value": {"type": "boolean", "value": True}}
             self.check(f"{first} and {second}: a dialog titled with the caption, modal to "
-                       "assistive tools", dialog and {"name": "modal", "value": {"type": "boolean", "value": True}}
-                       in dialog.get("properties", []))
+                       "assistive tools", dialog and modal in dialog.get("properties", []))
             if not dialog:
                 continue
             self.check(f"{first} and {second}: it tells the core's message ({message})",
