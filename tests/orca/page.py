@@ -11,6 +11,8 @@ import subprocess
 import sys
 import tempfile
 
+import pyatspi
+
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 sys.path.insert(0, os.path.dirname(__file__))
 from checks import core  # noqa: E402
@@ -128,10 +130,12 @@ class Page(Suite):
 
     def overflow(self):
         """The message is spoken once as it opens, its title and its text and then its button;
-        closed by Enter or Escape, Orca tells where the focus is."""
+        closed by Enter, Escape or a click on its button, Orca tells where the focus is."""
         _, message = core(self.core_text, "report", "4e4", "3")
         self.calculate("4e4", "3")
-        for close in ["Return", "Escape"]:
+        for close in ["Return", "Escape", "a click"]:
+            if close != "Return":
+                self.press("Return")  # on Изчисли again: the same overflow
             self.reader.hears(lambda said: spoken(said, "Добре push button"))
             said = self.reader.quiet()
             first = lambda text: next(  # noqa: E731
@@ -141,10 +145,27 @@ class Page(Suite):
                        [spoken(said, t) for t in [CAPTION_END, message, "Добре push button"]]
                        == [1, 1, 1]
                        and first(CAPTION_END) <= first(message) < first("Добре push button"))
-            self.press(close)
+            if close == "a click":
+                self.reader.listen()
+                self.check("the message's button is found to click", click("Добре"))
+            else:
+                self.press(close)
             self.says(f"closed by {close}, Orca tells the focus is on Изчисли",
                       lambda said: spoken(said, "Изчисли push button"))
-            self.press("Return")
+
+
+def click(name):
+    """Clicks the middle of the push button named `name` that shows, found as Orca finds it."""
+    for app in pyatspi.Registry.getDesktop(0):
+        button = app and pyatspi.findDescendant(
+            app, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == name
+            and a.getState().contains(pyatspi.STATE_SHOWING))
+        if button:
+            box = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                            str(box.y + box.height // 2), "click", "1"], check=True, timeout=20)
+            return True
+    return False
 
 
 def clipboard():
