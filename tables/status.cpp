@@ -12,7 +12,10 @@ std::string_view AccessibleName(std::span<const ControlDefinition> controls,
 }
 
 std::string OutputStatus(std::string_view name, std::string_view text) {
-  return std::string(name) + ": " + std::string(text.substr(0, text.find_first_of("\r\n")));
+  std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+  // The report's header ends with a blank, which a screen reader need not hear.
+  line = line.substr(0, line.find_last_not_of(' ') + 1);
+  return std::string(name) + ": " + std::string(line);
 }
 
 std::string LimitStatus(std::string_view name, int limit) {

@@ -15,7 +15,7 @@ std::string_view AccessibleName(std::span<const ControlDefinition> controls,
                                 const ControlDefinition& control);
 
 // The output box named `name` has a new text (a report, a table): its name and the text's first
-// line.
+// line, without the blanks it ends with.
 std::string OutputStatus(std::string_view name, std::string_view text);
 
 // The box named `name` has refused text because it holds `limit` characters already.

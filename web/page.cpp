@@ -114,12 +114,14 @@ class ElementBox : public TextBox {
   val element_;
 };
 
-// The output box, which the calculation only writes.
+// The output box, which the calculation only writes. It keeps what it was last given, which
+// OnOutputInput puts back should anything else change it.
 class OutputArea : public TextTarget {
  public:
-  explicit OutputArea(val element) : element_(std::move(element)) {}
+  OutputArea(val element, std::string& shown) : element_(std::move(element)), shown_(shown) {}
 
   void SetText(const std::string& text) override {
+    shown_ = text;
     element_.set("value", text);
     // A new text is read from its start: Tab into the box finds the caret there, at the top.
     element_.call<void>("setSelectionRange", 0, 0);
@@ -128,6 +130,7 @@ class OutputArea : public TextTarget {
 
  private:
   val element_;
+  std::string& shown_;
 };
 
 // The window's controls that the handlers read, by array and index as the stored definition
@@ -136,6 +139,7 @@ struct Page {
   std::array<val, 2> Text2 = {val::null(), val::null()};
   std::array<std::size_t, 2> limits = {};  // Text2's, in characters; 0: no limit
   std::array<val, 1> Text1 = {val::null()};
+  std::string output;  // what the output box shows
   std::array<val, 6> Option1 = {val::null(), val::null(), val::null(),
                                 val::null(), val::null(), val::null()};
   std::array<std::string, 2> limitStatus;  // Text2's, what each says when it is full
@@ -184,11 +188,15 @@ void AnnounceOutput() {
 
 bool AlertOpen() { return ThePage().alert["open"].as<bool>(); }
 
+// The message opens as a dialog that is not modal to the browser: a modal one takes the page out
+// of the accessibility tree as it opens and as it closes, and Orca then says neither the message
+// nor where the focus went. aria-modal tells assistive tools instead, and the handlers below keep
+// the page inert while it is open.
 void TellOverflow(const OverflowError& error) {
   Page& page = ThePage();
   page.alertText.set("textContent", OverflowMessage(error));
   page.focusBeforeAlert = Document()["activeElement"];
-  page.alert.call<void>("showModal");
+  page.alert.call<void>("show");
   page.alertButton.call<void>("focus");
 }
 
@@ -209,9 +217,33 @@ void OnAlertDismiss(val event) {
   CloseAlert();
 }
 
-// A click or tap anywhere else on the message or behind it leaves the focus on its button.
+// Escape closes it; Tab stays on its one button.
+void OnAlertKey(val event) {
+  const std::string key = event["key"].as<std::string>();
+  if (key == "Escape") OnAlertDismiss(event);
+  if (key == "Tab") event.call<void>("preventDefault");
+}
+
+bool OnAlertButton(const val& event) { return event["target"].equals(ThePage().alertButton); }
+
+// While the message is open, a click or tap anywhere else on it or behind it leaves the focus on
+// its button.
 void OnAlertPointer(val event) {
-  if (!event["target"].equals(ThePage().alertButton)) event.call<void>("preventDefault");
+  if (AlertOpen() && !OnAlertButton(event)) event.call<void>("preventDefault");
+}
+
+// While it is open, a click behind it, even a script's, chooses no option and presses nothing.
+void OnAlertClick(val event) {
+  if (AlertOpen() && !OnAlertButton(event)) {
+    event.call<void>("preventDefault");
+    event.call<void>("stopPropagation");
+  }
+}
+
+// While it is open, the focus goes back to its button wherever something else puts it (a screen
+// reader's browse mode moves it as it reads).
+void OnAlertFocus(val event) {
+  if (AlertOpen() && !OnAlertButton(event)) ThePage().alertButton.call<void>("focus");
 }
 
 // Whichever other way the message was closed (a script's close()), the focus goes back too.
@@ -224,7 +256,7 @@ void Command1_Click(std::int16_t Index) {
   Page& page = ThePage();
   ElementBox first(page.Text2[0]);
   ElementBox second(page.Text2[1]);
-  OutputArea output(page.Text1[0]);
+  OutputArea output(page.Text1[0], page.output);
   try {
     Calculate(first, second, output, page.operands);
     AnnounceOutput();
@@ -234,7 +266,8 @@ void Command1_Click(std::int16_t Index) {
 }
 
 void Option1_Click(std::int16_t Index) {
-  OutputArea(ThePage().Text1[0]).SetText(TruthTableText(static_cast<std::size_t>(Index)));
+  Page& page = ThePage();
+  OutputArea(page.Text1[0], page.output).SetText(TruthTableText(static_cast<std::size_t>(Index)));
   AnnounceOutput();
 }
 
@@ -379,6 +412,18 @@ void OnOperandCompositionEnd(val event) {
   if (!fitting.empty()) Insert(box, fitting);
 }
 
+// Nothing edits the output box: typing, pasting, dropping, cutting, deleting, Undo.
+void OnOutputBeforeInput(val event) { event.call<void>("preventDefault"); }
+
+// What comes in some other way (an input method's composition, an assistive tool) is taken back,
+// with the caret where the change began.
+void OnOutputInput(val event) {
+  val box = event["currentTarget"];
+  const val start = box["selectionStart"];
+  box.set("value", ThePage().output);
+  box.call<void>("setSelectionRange", start, start);
+}
+
 // A drop only ever copies, so the page or program it came from keeps its text.
 void OnOperandDrag(val event) {
   val transfer = event["dataTransfer"];
@@ -417,9 +462,18 @@ val CreateControl(const ControlDefinition& control, Page& page) {
       break;
     case ControlKind::TextBox:
       if (traits.multiLine) {
+        // Not readOnly: Chromium tells a screen reader of no caret move in a read-only box, so
+        // the report could not be read line by line. Assistive tools are told it is read-only
+        // (Firefox heeds aria-readonly only with the role given), the handlers keep every edit
+        // out, and a phone shows no keyboard for it.
         element = Create("textarea");
-        element.set("readOnly", true);
-        element.set("value", text);
+        element.call<void>("setAttribute", val("role"), val("textbox"));
+        element.call<void>("setAttribute", val("aria-readonly"), val("true"));
+        element.set("inputMode", "none");
+        element.set("spellcheck", false);
+        OutputArea(element, page.output).SetText(text);
+        Listen(element, "beforeinput", "OnOutputBeforeInput");
+        Listen(element, "input", "OnOutputInput");
       } else {
         element = Create("input");
         element.set("type", "text");
@@ -492,7 +546,7 @@ val FindBuilt(const std::vector<std::pair<const ControlDefinition*, val>>& built
 void BuildAlert(val& root, Page& page) {
   val alert = Create("dialog");
   alert.set("id", "alert");
-  alert.call<void>("setAttribute", val("role"), val("alertdialog"));
+  alert.call<void>("setAttribute", val("aria-modal"), val("true"));
   alert.call<void>("setAttribute", val("aria-labelledby"), val("alert-title"));
   alert.call<void>("setAttribute", val("aria-describedby"), val("alert-text"));
   val title = Create("h2");
@@ -500,17 +554,24 @@ void BuildAlert(val& root, Page& page) {
   title.set("textContent", PageCaption());
   val message = Create("p");
   message.set("id", "alert-text");
-  val form = Create("form");
-  form.set("method", "dialog");
+  // The button's row is no form, which a screen reader would announce as one.
+  val row = Create("div");
   val button = Create("button");
+  button.set("type", "button");
   button.set("textContent", std::string("Добре"));
-  form.call<void>("append", button);
-  alert.call<void>("append", title, message, form);
+  row.call<void>("append", button);
+  alert.call<void>("append", title, message, row);
   root.call<void>("append", alert);
   Listen(alert, "close", "OnAlertClose");
   Listen(alert, "cancel", "OnAlertDismiss");
-  Listen(alert, "mousedown", "OnAlertPointer");
+  Listen(alert, "keydown", "OnAlertKey");
   Listen(button, "click", "OnAlertDismiss");
+  // Before any control hears of them.
+  for (const auto& [type, handler] :
+       {std::pair{"mousedown", "OnAlertPointer"}, std::pair{"click", "OnAlertClick"},
+        std::pair{"focusin", "OnAlertFocus"}}) {
+    Document().call<void>("addEventListener", val(type), val::module_property(handler), true);
+  }
   page.alert = alert;
   page.alertText = message;
   page.alertButton = button;
@@ -565,9 +626,14 @@ EMSCRIPTEN_BINDINGS(kelvaro) {
   emscripten::function("OnOperandInput", &kelvaro::OnOperandInput);
   emscripten::function("OnOperandEdited", &kelvaro::OnOperandEdited);
   emscripten::function("OnOperandDrag", &kelvaro::OnOperandDrag);
+  emscripten::function("OnOutputBeforeInput", &kelvaro::OnOutputBeforeInput);
+  emscripten::function("OnOutputInput", &kelvaro::OnOutputInput);
   emscripten::function("OnOperandCompositionStart", &kelvaro::OnOperandCompositionStart);
   emscripten::function("OnOperandCompositionEnd", &kelvaro::OnOperandCompositionEnd);
   emscripten::function("OnAlertClose", &kelvaro::OnAlertClose);
   emscripten::function("OnAlertDismiss", &kelvaro::OnAlertDismiss);
   emscripten::function("OnAlertPointer", &kelvaro::OnAlertPointer);
+  emscripten::function("OnAlertKey", &kelvaro::OnAlertKey);
+  emscripten::function("OnAlertClick", &kelvaro::OnAlertClick);
+  emscripten::function("OnAlertFocus", &kelvaro::OnAlertFocus);
 }

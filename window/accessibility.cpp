@@ -28,6 +28,9 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
   if (className == QLatin1String(Heading::staticMetaObject.className())) {
     return new HeadingInterface(static_cast<QLabel*>(object));
   }
+  if (className == QLatin1String(Status::staticMetaObject.className())) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+  }
   if (className == QLatin1String(OperandEdit::staticMetaObject.className())) {
     return CreateOperandInterface(static_cast<OperandEdit*>(object));
   }
@@ -42,6 +45,20 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 void InstallAccessibleRoles() {
   static const bool installed = (QAccessible::installFactory(CreateInterface), true);
   Q_UNUSED(installed);
+}
+
+Status::Status(QWidget* parent) : QWidget(parent) {
+  setGeometry(0, 0, 0, 0);
+  hide();
+}
+
+// Qt 6.4 has no announcement for assistive technology, and a screen reader speaks no text that
+// changes away from the focus (nor the new description Qt sends, which it sends without its
+// text); Orca speaks a notification as it shows.
+void Status::Tell(const QString& news) {
+  setAccessibleName(news);
+  hide();
+  show();
 }
 
 }  // namespace kelvaro

@@ -1,5 +1,5 @@
 // What assistive technology is told of the window beyond what Qt derives itself: the window is
-// a frame named by its caption, and its heading is a heading.
+// a frame named by its caption, its heading is a heading, and news is told where the focus is.
 #pragma once
 
 #include <QLabel>
@@ -25,5 +25,15 @@ class Heading : public QLabel {
 
 // Tells Qt's accessibility of the roles above; once is enough, more is harmless.
 void InstallAccessibleRoles();
+
+// News for a screen reader, told without moving the focus: a notification that shows nothing on
+// the screen.
+class Status : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Status(QWidget* parent);
+  void Tell(const QString& news);
+};
 
 }  // namespace kelvaro

@@ -93,9 +93,11 @@ class BoxInterface : public QAccessibleWidget, public QAccessibleTextInterface {
     return Around(offset, type, Side::After, start, end);
   }
 
-  // Plain text, one run without attributes.
-  QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
+  // Plain text, one run without attributes over the whole of it: a screen reader speaks a line
+  // run by run, and an empty run would cost it the line's last character.
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
     return {};
   }
 

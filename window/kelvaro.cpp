@@ -7,6 +7,7 @@
 #include "calc/report.h"
 #include "runtime/overflow_error.h"
 #include "tables/overflow_message.h"
+#include "tables/status.h"
 #include "tables/truth_tables.h"
 #include "window/boxes.h"
 #include "window/destroy_watch.h"
@@ -62,10 +63,20 @@ void Kelvaro::Command1_Click(std::int16_t Index) {
   LineEditBox second(*controls_.Text2[1]);
   OutputBox output(*controls_.Text1[0]);
   Calculate(first, second, output, operands_);
+  TellOutput();
 }
 
 void Kelvaro::Option1_Click(std::int16_t Index) {
   OutputBox(*controls_.Text1[0]).SetText(TruthTableText(static_cast<std::size_t>(Index)));
+  TellOutput();
+}
+
+// A screen reader hears that the output box has changed, and its first line, with the focus
+// left where it is: "Резултат: Побитова сума Или".
+void Kelvaro::TellOutput() {
+  const QPlainTextEdit& output = *controls_.Text1[0];
+  status_.Tell(ToQString(
+      OutputStatus(output.accessibleName().toStdString(), output.toPlainText().toStdString())));
 }
 
 void Kelvaro::TellOverflow(const OverflowError& error) {
@@ -95,6 +106,7 @@ void Kelvaro::EndAlert() {
   // Without a window manager nobody gives the window the keyboard back.
   activateWindow();
   if (focusBeforeAlert_) focusBeforeAlert_->setFocus(Qt::OtherFocusReason);
+  TellOutput();
 }
 
 void Kelvaro::SetInputsEnabled(bool enabled) {

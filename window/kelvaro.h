@@ -29,6 +29,7 @@ class Kelvaro : public MainWindow {
   void Option1_Click(std::int16_t Index);
 
  private:
+  void TellOutput();
   void TellOverflow(const OverflowError& error);
   void EndAlert();
   void SetInputsEnabled(bool enabled);
@@ -36,6 +37,7 @@ class Kelvaro : public MainWindow {
   Controls controls_;
   QButtonGroup command1_;
   QButtonGroup option1_;
+  Status status_{this};
   bool pressedChosenOption_ = false;
   Operands operands_;
   QMessageBox* alert_ = nullptr;  // one for the window's life, made at the first overflow

@@ -138,7 +138,7 @@ const cases = [
         document.querySelector("[role=status]"), { childList: true, subtree: true });
     });
     const told = () => page.evaluate(() => window.told.splice(0));
-    const status = (text) => `Резултат: ${text.split("\n")[0]}`;
+    const status = (text) => `Резултат: ${text.split("\n")[0].trimEnd()}`;
     for (const [first, second] of [["12", "10"], ["-5", "3"], ["2.5", "3.5"]]) {
       await calculate(page, first, second);
       const [report] = core("report", first, second);

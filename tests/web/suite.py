@@ -228,9 +228,11 @@ class Suite(Checks):
                        before == core(self.core_text, "report", "5", "3")[0])
             self.calculate(first, second)
             partial, message = core(self.core_text, "report", first, second)
-            dialog = self.wait(lambda: self.node("alertdialog", self.caption))
-            self.check(f"{first} and {second}: an alert dialog titled with the caption at the "
-                       "page's host", dialog)
+            dialog = self.wait(lambda: self.node("dialog", self.caption))
+            modal = {"name": "modal", "value": {"type": "boolean", "value": True}}
+            self.check(f"{first} and {second}: a dialog titled with the caption at the page's "
+                       "host, modal to assistive tools",
+                       dialog and modal in dialog.get("properties", []))
             if not dialog:
                 continue
             self.check(f"{first} and {second}: it tells the core's message ({message})",
@@ -334,7 +336,7 @@ class Suite(Checks):
         self.record_statuses()
 
         def first_line(text):
-            return "Резултат: " + text.split("\n")[0]
+            return "Резултат: " + text.split("\n")[0].rstrip(" ")
 
         report = first_line(core(self.core_text, "report", "12", "10")[0])
         self.calculate("12", "10")

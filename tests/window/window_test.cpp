@@ -44,6 +44,16 @@ QString Lines(const QStringList& lines) { return lines.join(QStringLiteral("\r\n
 
 }  // namespace
 
+// Counts the times a widget shows.
+class ShowCount : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::Show;
+    return false;
+  }
+};
+
 class WindowTest : public QObject {
   Q_OBJECT
 
@@ -474,6 +484,45 @@ class WindowTest : public QObject {
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Зоранта"));
   }
 
+  // After Изчисли, an option or the overflow's message, a screen reader is told of the output
+  // box and its first line by a notification that shows, each time anew; the focus stays.
+  void theOutputIsToldAsANotification_data() {
+    QTest::addColumn<int>("way");  // 0: Изчисли, 1: an option, 2: the overflow's message closed
+    QTest::addColumn<QString>("news");
+    QTest::newRow("Изчисли") << 0 << "Резултат: Представяне на числата в двоична бройна система:";
+    QTest::newRow("option") << 1 << "Резултат: Логическо произведение И";
+    QTest::newRow("message closed")
+        << 2 << "Резултат: Представяне на числата в двоична бройна система:";
+  }
+
+  void theOutputIsToldAsANotification() {
+    QFETCH(int, way);
+    QFETCH(QString, news);
+    QAccessibleInterface* notification = nullptr;
+    for (auto* child : window_->findChildren<QWidget*>()) {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child);
+      if (face && face->role() == QAccessible::Notification) notification = face;
+    }
+    QVERIFY(notification);
+    QCOMPARE(notification->rect().size(), QSize(0, 0));  // it shows nothing on the screen
+    Control("Command1(0)").setFocus();
+    // Each showing is what Qt tells assistive technology of (which the offscreen platform has not).
+    ShowCount shows;
+    notification->object()->installEventFilter(&shows);
+    for (int time = 0; time < 2; ++time) {
+      if (way == 0) Calculate("12", "10");
+      if (way == 1) Choose(2);
+      if (way == 2) {
+        Calculate("4e4", "3");
+        window_->findChild<QMessageBox*>()->accept();
+      }
+    }
+    QCOMPARE(shows.count, 2);
+    QCOMPARE(notification->text(QAccessible::Name), news);
+    QCOMPARE(QApplication::focusWidget(),
+             way == 1 ? &Control("Option1(2)") : &Control("Command1(0)"));
+  }
+
   // What a screen reader or voice control sends to choose an option: its accessible toggle.
   void optionChosenThroughItsAccessibleActionShowsItsTable() {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&Control("Option1(0)"));
@@ -782,6 +831,28 @@ class WindowTest : public QObject {
         }
       }
     }
+  }
+
+  // A screen reader speaks a line run by run of its attributes: wherever it asks, one run without
+  // attributes covers the whole text, or the line loses its end.
+  void accessibleTextIsOneRunWithoutAttributes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("offset");
+    for (const QString box : {"Text2(0)", "Text1(0)"}) {
+      for (const int offset : {0, 3, 4}) {
+        QTest::addRow("%s at %d", qPrintable(box), offset) << box << offset;
+      }
+    }
+  }
+
+  void accessibleTextIsOneRunWithoutAttributes() {
+    QFETCH(QString, box);
+    QFETCH(int, offset);
+    SetBoxText(box, "12\n3");
+    int start = -1;
+    int end = -1;
+    QCOMPARE(TextFace(box)->attributes(offset, &start, &end), QString());
+    QCOMPARE(QList<int>({start, end}), QList<int>({0, TextFace(box)->characterCount()}));
   }
 
   void accessibleTextOfTheOutputIsItsText() {
