@@ -10,13 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/report.h"
+#include "calc/controller.h"
 #include "runtime/operand_text.h"
-#include "runtime/overflow_error.h"
 #include "tables/form.h"
-#include "tables/overflow_message.h"
 #include "tables/status.h"
-#include "tables/truth_tables.h"
 
 namespace kelvaro {
 namespace {
@@ -150,7 +147,7 @@ struct Page {
   val composingIn = val::null();
   std::string composingBefore;
   std::string composingAfter;
-  Operands operands;
+  Controller controller;
 };
 
 Page& ThePage() {
@@ -184,9 +181,9 @@ void AnnounceOutput() {
 
 bool AlertOpen() { return ThePage().alert["open"].as<bool>(); }
 
-void TellOverflow(const OverflowError& error) {
+void TellOverflow(const std::string& message) {
   Page& page = ThePage();
-  page.alertText.set("textContent", OverflowMessage(error));
+  page.alertText.set("textContent", message);
   page.focusBeforeAlert = Document()["activeElement"];
   page.alert.call<void>("showModal");
   page.alertButton.call<void>("focus");
@@ -225,16 +222,16 @@ void Command1_Click(std::int16_t Index) {
   ElementBox first(page.Text2[0]);
   ElementBox second(page.Text2[1]);
   OutputArea output(page.Text1[0]);
-  try {
-    Calculate(first, second, output, page.operands);
+  if (const auto told = page.controller.Calculate(first, second, output)) {
+    TellOverflow(*told);
+  } else {
     AnnounceOutput();
-  } catch (const OverflowError& error) {
-    TellOverflow(error);
   }
 }
 
 void Option1_Click(std::int16_t Index) {
-  OutputArea(ThePage().Text1[0]).SetText(TruthTableText(static_cast<std::size_t>(Index)));
+  OutputArea output(ThePage().Text1[0]);
+  Controller::ShowTruthTable(static_cast<std::size_t>(Index), output);
   AnnounceOutput();
 }
 
