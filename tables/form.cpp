@@ -109,6 +109,46 @@ std::vector<const ControlDefinition*> FocusOrder(std::span<const ControlDefiniti
   return order;
 }
 
+namespace {
+
+// `control`, after the labels that name it and before the controls it holds.
+void AppendReading(std::span<const ControlDefinition> controls, const ControlDefinition& control,
+                   std::vector<const ControlDefinition*>& order) {
+  for (const ControlDefinition& label : controls) {
+    if (label.traits.buddy && &Find(controls, *label.traits.buddy) == &control) {
+      order.push_back(&label);
+    }
+  }
+  order.push_back(&control);
+  std::vector<const ControlDefinition*> held;
+  for (const ControlDefinition& inside : controls) {
+    if (inside.traits.container && &Find(controls, *inside.traits.container) == &control) {
+      held.push_back(&inside);
+    }
+  }
+  std::sort(held.begin(), held.end(),
+            [](const auto* a, const auto* b) { return a->index < b->index; });
+  for (const ControlDefinition* inside : held) AppendReading(controls, *inside, order);
+}
+
+}  // namespace
+
+std::vector<const ControlDefinition*> ReadingOrder(std::span<const ControlDefinition> controls) {
+  std::vector<const ControlDefinition*> order;
+  std::vector<const ControlDefinition*> placed;  // by their tab index, with what goes beside them
+  for (const ControlDefinition& control : controls) {
+    if (control.traits.heading) {
+      order.push_back(&control);
+    } else if (!control.traits.buddy && !control.traits.container) {
+      placed.push_back(&control);
+    }
+  }
+  std::sort(placed.begin(), placed.end(),
+            [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
+  for (const ControlDefinition* control : placed) AppendReading(controls, *control, order);
+  return order;
+}
+
 void CheckTable(std::span<const ControlDefinition> controls) {
   std::map<std::string_view, std::set<int>> arrays;
   std::map<std::string_view, ControlKind> kinds;

@@ -89,6 +89,12 @@ bool TakesFocus(ControlKind kind);
 // first of them here, and the page where the browser's own radio group does.
 std::vector<const ControlDefinition*> FocusOrder(std::span<const ControlDefinition> controls);
 
+// Every control in the order a page holds them, which is the order a screen reader reads on in:
+// the headings first, then the controls that no frame holds by their tab index, each with the
+// labels that name it just before it and the controls it holds, by their index as they are shown,
+// just after.
+std::vector<const ControlDefinition*> ReadingOrder(std::span<const ControlDefinition> controls);
+
 // Throws std::logic_error saying what is wrong unless the table is whole and consistent: every
 // reference names a control of the table (a container a frame), every array holds each index
 // from 0 on exactly once and controls of one kind, and no two controls share a tab index.

@@ -467,16 +467,6 @@ val CreateControl(const ControlDefinition& control, Page& page) {
   return element;
 }
 
-// The order in which the page holds the controls, which is the order of the keyboard and of a
-// screen reader reading on: the heading first, each label just before the box it names, then the
-// controls by their tab index; the options in the order of their indexes, as they are shown.
-double ReadingPlace(const ControlDefinition& control, std::span<const ControlDefinition> all) {
-  if (control.traits.heading) return -1;
-  if (const auto& buddy = control.traits.buddy) return Find(all, *buddy).tabIndex - 0.5;
-  if (control.traits.container) return 100 + control.index;
-  return control.tabIndex;
-}
-
 val FindBuilt(const std::vector<std::pair<const ControlDefinition*, val>>& built,
               const ControlRef& ref) {
   const ControlDefinition& control = Find(kControls, ref);
@@ -527,13 +517,8 @@ void BuildWindow(val root) {
   Style(root, "font-family", families + "\"" + std::string(kWebFont) + "\", serif");
   Style(root, "font-size", std::to_string(kWindow.fontPointSize) + "pt");
 
-  std::vector<const ControlDefinition*> order;
-  for (const ControlDefinition& control : kControls) order.push_back(&control);
-  std::stable_sort(order.begin(), order.end(), [](const auto* a, const auto* b) {
-    return ReadingPlace(*a, kControls) < ReadingPlace(*b, kControls);
-  });
   std::vector<std::pair<const ControlDefinition*, val>> built;
-  for (const ControlDefinition* control : order) {
+  for (const ControlDefinition* control : ReadingOrder(kControls)) {
     val element = CreateControl(*control, page);
     element.call<void>("setAttribute", val("class"), val("control"));
     Place(element, *control);

@@ -19,7 +19,8 @@ ControlDefinition Row(ControlKind kind, std::string_view name, int index, int ta
   return {kind, name, index, "", 0, 0, 10, 10, std::nullopt, tabIndex, traits};
 }
 
-// A small table that is whole: a frame with two options, a box and the label that names it.
+// A small table that is whole: a frame with two options, a box and the label that names it, and
+// a heading.
 std::vector<ControlDefinition> SmallTable() {
   const Traits inFrame = {.container = ControlRef{"Frame1"}};
   return {
@@ -28,6 +29,7 @@ std::vector<ControlDefinition> SmallTable() {
       Row(ControlKind::OptionButton, "Option1", 0, 4, inFrame),
       Row(ControlKind::TextBox, "Text2", 0, 1),
       Row(ControlKind::Label, "Label1", 0, 0, {.buddy = ControlRef{"Text2", 0}}),
+      Row(ControlKind::Label, "Label1", 1, 6, {.heading = true}),
   };
 }
 
@@ -79,13 +81,29 @@ TEST(FindTest, ThrowsOnAReferenceTheTableDoesNotHold) {
 }
 
 // Labels and frames take no focus; the rest follow their tab index, whatever the stored order.
-TEST(FocusOrderTest, FollowsTheTabIndexOverWhatTakesFocus) {
-  const std::vector<ControlDefinition> table = SmallTable();
-  std::vector<std::string> visited;
-  for (const ControlDefinition* control : FocusOrder(table)) {
-    visited.push_back(std::string(control->name) + std::to_string(control->index));
+std::vector<std::string> Names(const std::vector<const ControlDefinition*>& controls) {
+  std::vector<std::string> names;
+  for (const ControlDefinition* control : controls) {
+    names.push_back(std::string(control->name) + std::to_string(control->index));
   }
-  EXPECT_EQ(visited, (std::vector<std::string>{"Text20", "Option10", "Option11"}));
+  return names;
+}
+
+TEST(FocusOrderTest, FollowsTheTabIndexOverWhatTakesFocus) {
+  EXPECT_EQ(Names(FocusOrder(SmallTable())),
+            (std::vector<std::string>{"Text20", "Option10", "Option11"}));
+}
+
+// The heading first whatever its tab index, a label just before its box, a frame's options after
+// it in the order they are shown, whatever their tab index and stored order.
+TEST(ReadingOrderTest, HeadingLabelsBeforeTheirBoxesOptionsInTheirFrame) {
+  EXPECT_EQ(Names(ReadingOrder(SmallTable())),
+            (std::vector<std::string>{"Label11", "Label10", "Text20", "Frame10", "Option10",
+                                      "Option11"}));
+  EXPECT_EQ(Names(ReadingOrder(kControls)),
+            (std::vector<std::string>{"Label10", "Label11", "Text20", "Command10", "Label12",
+                                      "Text21", "Text10", "Frame10", "Option10", "Option11",
+                                      "Option12", "Option13", "Option14", "Option15"}));
 }
 
 TEST(PixelsTest, FifteenTwipsArePixel) {
