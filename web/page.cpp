@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -271,7 +272,9 @@ std::size_t LimitOf(const val& event) {
 // takes it back; where the browser refuses (execCommand is deprecated, and may say false), by
 // hand, with the input event an edit brings.
 void Insert(val& box, const std::string& text) {
-  if (Document().call<bool>("execCommand", val("insertText"), val(false), val(text))) return;
+  // Inserting nothing is no edit to the browser: over a selection it is a delete.
+  const char* command = text.empty() ? "delete" : "insertText";
+  if (Document().call<bool>("execCommand", val(command), val(false), val(text))) return;
   box.call<void>("setRangeText", val(text), box["selectionStart"], box["selectionEnd"], val("end"));
   val init = val::object();
   init.set("inputType", "insertText");
@@ -318,15 +321,19 @@ void OnOperandBeforeInput(val event) {
     return;
   }
   val box = event["currentTarget"];
-  const std::string fitting = Fitting(Before(box), data, After(box), LimitOf(event));
-  if (data.strictlyEquals(val(fitting))) return;
+  const std::string before = Before(box);
+  const std::string after = After(box);
+  const bool selected = !box["selectionStart"].strictlyEquals(box["selectionEnd"]);
+  const std::optional<std::string> replacement =
+      Replacement(before, selected, OfferedString(data), after, LimitOf(event), SegmenterBreaks());
+  if (replacement && data.strictlyEquals(val(*replacement))) return;
   event.call<void>("preventDefault");
-  TellIfFull(static_cast<std::size_t>(IndexOf(event)), Before(box) + fitting + After(box));
-  if (!fitting.empty()) {
+  TellIfFull(static_cast<std::size_t>(IndexOf(event)), before + replacement.value_or("") + after);
+  if (replacement) {
     // Setting the selection again closes the browser's open typing step, so that Undo takes
     // back this edit alone.
     box.call<void>("setSelectionRange", box["selectionStart"], box["selectionEnd"]);
-    Insert(box, fitting);
+    Insert(box, *replacement);
   }
 }
 

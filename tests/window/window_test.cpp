@@ -841,34 +841,37 @@ class WindowTest : public QObject {
 
   // A line break never stays hidden in an operand box: the box keeps the text up to it, and the
   // calculation reads what the box shows.
+  // A paste replaces a selection with what fits, as typing does, even with nothing.
   void pastedLineBreakEndsTheText_data() {
     QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("selected");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("12 CR LF 34") << ""
-                                 << "12\r\n34"
+    QTest::newRow("12 CR LF 34") << "" << false << "12\r\n34"
                                  << "12";
-    QTest::newRow("1 CR LF 2") << ""
-                               << "1\r\n2"
+    QTest::newRow("1 CR LF 2") << "" << false << "1\r\n2"
                                << "1";
-    QTest::newRow("LF 5") << ""
-                          << "\n5"
+    QTest::newRow("LF 5") << "" << false << "\n5"
                           << "";
-    QTest::newRow("2 LF after 3") << "3"
-                                  << "2\n"
+    QTest::newRow("2 LF after 3") << "3" << false << "2\n"
                                   << "32";
-    QTest::newRow("CR alone") << ""
-                              << "7\r8"
+    QTest::newRow("CR alone") << "" << false << "7\r8"
                               << "7";
+    QTest::newRow("LF 56 into a full box") << "1234" << false << "\n56"
+                                           << "1234";
+    QTest::newRow("LF 56 over a selected full box") << "1234" << true << "\n56"
+                                                    << "";
   }
 
   void pastedLineBreakEndsTheText() {
     QFETCH(QString, before);
+    QFETCH(bool, selected);
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
     auto& box = Control<QLineEdit>("Text2(0)");
     box.setFocus();
     box.setText(before);
+    if (selected) box.selectAll();
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keySequence(&box, QKeySequence::Paste);
     QCOMPARE(box.text(), shown);
