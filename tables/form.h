@@ -24,9 +24,15 @@ struct Rgb {
 
 enum class ControlKind { Label, TextBox, CommandButton, Frame, OptionButton };
 
-// A control by its array's name and its index in the array.
+// The arrays of controls the window holds, each of one kind.
+enum class ControlArray { Frame1, Label1, Text1, Text2, Command1, Option1 };
+
+// The array's name, which the controls' object names and the page's element ids carry.
+std::string_view ArrayName(ControlArray array);
+
+// A control by its array and its index in the array.
 struct ControlRef {
-  std::string_view name;
+  ControlArray array;
   int index = 0;
 };
 
@@ -43,7 +49,7 @@ struct Traits {
 
 struct ControlDefinition {
   ControlKind kind;
-  std::string_view name;
+  ControlArray array;
   int index;
   std::string_view text;
   int left;

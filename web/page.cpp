@@ -14,6 +14,7 @@
 #include "calc/controller.h"
 #include "runtime/operand_text.h"
 #include "tables/form.h"
+#include "tables/registry.h"
 #include "tables/status.h"
 
 namespace kelvaro {
@@ -39,8 +40,8 @@ std::string Css(const Rgb& rgb) {
          std::to_string(rgb.blue) + ")";
 }
 
-std::string Id(std::string_view name, int index) {
-  return std::string(name) + "-" + std::to_string(index);
+std::string Id(ControlArray array, int index) {
+  return std::string(ArrayName(array)) + "-" + std::to_string(index);
 }
 
 // The stored place, which only the stored window's layout uses (kelvaro.css); a narrow or touch
@@ -128,17 +129,25 @@ class OutputArea : public TextTarget {
   val element_;
 };
 
-// The window's controls that the handlers read, by array and index as the stored definition
-// names them.
+// The page's elements of the window's controls. An option's is its radio button.
+struct ElementTypes {
+  using Frame = val;
+  using Label = val;
+  using Operand = val;
+  using Output = val;
+  using Command = val;
+  using Option = val;
+  static val None() { return val::null(); }
+  static bool IsNone(const val& element) { return element.isNull(); }
+  template <typename T>
+  static T As(const val& element) {
+    return element;
+  }
+};
+
 struct Page {
-  std::array<val, 2> Text2 = {val::null(), val::null()};
-  std::array<std::size_t, 2> limits = {};  // Text2's, in characters; 0: no limit
-  std::array<val, 1> Text1 = {val::null()};
-  std::array<val, 6> Option1 = {val::null(), val::null(), val::null(),
-                                val::null(), val::null(), val::null()};
-  std::array<std::string, 2> limitStatus;  // Text2's, what each says when it is full
-  std::array<bool, 2> limitTold = {};      // since the box's last edit
-  std::string_view outputName;             // Text1's, as a screen reader calls it
+  Registry<ElementTypes> controls;
+  std::array<bool, 2> limitTold = {};  // Text2's, since the box's last edit
   val status = val::null();
   val alert = val::null();
   val alertText = val::null();
@@ -176,8 +185,8 @@ void Announce(const std::string& text) {
 
 // Tells what the output box now holds.
 void AnnounceOutput() {
-  const Page& page = ThePage();
-  Announce(OutputStatus(page.outputName, page.Text1[0]["value"].as<std::string>()));
+  const std::string_view name = AccessibleName(kControls, Find(kControls, {ControlArray::Text1}));
+  Announce(OutputStatus(name, ThePage().controls.Text1[0]["value"].as<std::string>()));
 }
 
 bool AlertOpen() { return ThePage().alert["open"].as<bool>(); }
@@ -220,9 +229,9 @@ void OnAlertClose(val) {
 void Command1_Click(std::int16_t Index) {
   if (Index != 0) return;
   Page& page = ThePage();
-  ElementBox first(page.Text2[0]);
-  ElementBox second(page.Text2[1]);
-  OutputArea output(page.Text1[0]);
+  ElementBox first(page.controls.Text2[0]);
+  ElementBox second(page.controls.Text2[1]);
+  OutputArea output(page.controls.Text1[0]);
   if (const auto told = page.controller.Calculate(first, second, output)) {
     TellOverflow(*told);
   } else {
@@ -231,7 +240,7 @@ void Command1_Click(std::int16_t Index) {
 }
 
 void Option1_Click(std::int16_t Index) {
-  OutputArea output(ThePage().Text1[0]);
+  OutputArea output(ThePage().controls.Text1[0]);
   Controller::ShowTruthTable(static_cast<std::size_t>(Index), output);
   AnnounceOutput();
 }
@@ -264,9 +273,14 @@ std::string After(const val& box) {
   return box["value"].call<val>("slice", box["selectionEnd"]).as<std::string>();
 }
 
-std::size_t LimitOf(const val& event) {
-  return ThePage().limits.at(static_cast<std::size_t>(IndexOf(event)));
+// The table's row of the operand box `index`.
+const ControlDefinition& Operand(int index) {
+  return Find(kControls, {ControlArray::Text2, index});
 }
+
+std::size_t Limit(int index) { return static_cast<std::size_t>(Operand(index).traits.maxLength); }
+
+std::size_t LimitOf(const val& event) { return Limit(IndexOf(event)); }
 
 // Puts `text` in place of the box's selection through the browser's own editing, so that Undo
 // takes it back; where the browser refuses (execCommand is deprecated, and may say false), by
@@ -292,13 +306,11 @@ void KeepFitting(val& box, std::size_t limit) {
 // The operand box `index` that refused text says so when the refusal left it full (not when only
 // a line break cut the text), once until its text is edited again: a burst of keys into a full
 // box is told once.
-void TellIfFull(std::size_t index, const std::string& text) {
-  Page& page = ThePage();
-  if (page.limitTold.at(index) || CharacterCount(text, SegmenterBreaks()) < page.limits.at(index)) {
-    return;
-  }
-  page.limitTold.at(index) = true;
-  Announce(page.limitStatus.at(index));
+void TellIfFull(int index, const std::string& text) {
+  bool& told = ThePage().limitTold.at(static_cast<std::size_t>(index));
+  if (told || CharacterCount(text, SegmenterBreaks()) < Limit(index)) return;
+  told = true;
+  Announce(LimitStatus(AccessibleName(kControls, Operand(index)), Operand(index).traits.maxLength));
 }
 
 void OnOperandEdited(val event) {
@@ -328,7 +340,7 @@ void OnOperandBeforeInput(val event) {
       Replacement(before, selected, OfferedString(data), after, LimitOf(event), SegmenterBreaks());
   if (replacement && data.strictlyEquals(val(*replacement))) return;
   event.call<void>("preventDefault");
-  TellIfFull(static_cast<std::size_t>(IndexOf(event)), before + replacement.value_or("") + after);
+  TellIfFull(IndexOf(event), before + replacement.value_or("") + after);
   if (replacement) {
     // Setting the selection again closes the browser's open typing step, so that Undo takes
     // back this edit alone.
@@ -374,7 +386,7 @@ void OnOperandCompositionEnd(val event) {
       text.substr(before.size(), text.size() - before.size() - after.size());
   const std::string fitting = Fitting(before, val(composed), after, LimitOf(event));
   if (fitting == composed) return;
-  TellIfFull(static_cast<std::size_t>(IndexOf(event)), before + fitting + after);
+  TellIfFull(IndexOf(event), before + fitting + after);
   Document().call<bool>("execCommand", val("undo"), val(false), val::null());
   // The text around the composition is the box's own now, so it may be written back.
   if (box["value"].as<std::string>() != before + after) box.set("value", before + after);
@@ -393,22 +405,6 @@ void Listen(val& element, const char* type, const char* handler) {
   element.call<void>("addEventListener", val(type), val::module_property(handler));
 }
 
-// Files the element of a control that the handlers read under its name and index.
-void File(Page& page, const ControlDefinition& control, const val& element) {
-  const auto index = static_cast<std::size_t>(control.index);
-  if (control.name == "Text2") {
-    page.Text2.at(index) = element;
-    page.limits.at(index) = static_cast<std::size_t>(control.traits.maxLength);
-    page.limitStatus.at(index) =
-        LimitStatus(AccessibleName(kControls, control), control.traits.maxLength);
-  } else if (control.name == "Text1") {
-    page.Text1.at(index) = element;
-    page.outputName = AccessibleName(kControls, control);
-  } else if (control.name == "Option1") {
-    page.Option1.at(index) = element;
-  }
-}
-
 val CreateControl(const ControlDefinition& control, Page& page) {
   const std::string text(control.text);
   const Traits& traits = control.traits;
@@ -417,7 +413,7 @@ val CreateControl(const ControlDefinition& control, Page& page) {
     case ControlKind::Label:
       element = Create(traits.heading ? "h1" : "label");
       element.set("textContent", text);
-      if (traits.buddy) element.set("htmlFor", Id(traits.buddy->name, traits.buddy->index));
+      if (traits.buddy) element.set("htmlFor", Id(traits.buddy->array, traits.buddy->index));
       break;
     case ControlKind::TextBox:
       if (traits.multiLine) {
@@ -456,17 +452,17 @@ val CreateControl(const ControlDefinition& control, Page& page) {
       element = Create("label");
       val option = Create("input");
       option.set("type", "radio");
-      option.set("name", std::string(control.name));
-      option.set("id", Id(control.name, control.index));
+      option.set("name", std::string(ArrayName(control.array)));
+      option.set("id", Id(control.array, control.index));
       option["dataset"].set("index", std::to_string(control.index));
       Listen(option, "click", "OnOption1");
       element.call<void>("append", option, val(text));
-      File(page, control, option);
+      page.controls.File(control, option);
       return element;
     }
   }
-  File(page, control, element);
-  element.set("id", Id(control.name, control.index));
+  page.controls.File(control, element);
+  element.set("id", Id(control.array, control.index));
   element["dataset"].set("index", std::to_string(control.index));
   if (!traits.accessibleName.empty()) {
     element.call<void>("setAttribute", val("aria-label"), val(std::string(traits.accessibleName)));
@@ -480,7 +476,8 @@ val FindBuilt(const std::vector<std::pair<const ControlDefinition*, val>>& built
   for (const auto& [definition, element] : built) {
     if (definition == &control) return element;
   }
-  throw std::logic_error("the page holds a control before its frame: " + std::string(ref.name));
+  throw std::logic_error("the page holds a control before its frame: " +
+                         std::string(ArrayName(ref.array)));
 }
 
 void BuildAlert(val& root, Page& page) {
@@ -533,6 +530,7 @@ void BuildWindow(val root) {
     parent.call<void>("append", element);
     built.emplace_back(control, element);
   }
+  page.controls.CheckWhole();
   BuildAlert(root, page);
   // There from the start, as screen readers watch only a live region they have met.
   page.status = Create("div");
@@ -540,7 +538,7 @@ void BuildWindow(val root) {
   page.status.call<void>("setAttribute", val("aria-live"), val("polite"));
   page.status.call<void>("setAttribute", val("class"), val("status"));
   root.call<void>("append", page.status);
-  page.Text2[0].call<void>("focus");
+  page.controls.Text2[0].call<void>("focus");
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ void Kelvaro::EndAlert() {
 
 void Kelvaro::SetInputsEnabled(bool enabled) {
   for (QWidget* input : std::initializer_list<QWidget*>{controls_.Text2[0], controls_.Text2[1],
-                                                        controls_.Command1[0], controls_.Frame1}) {
+                                                        controls_.Command1[0], controls_.Frame1[0]}) {
     input->setEnabled(enabled);
   }
 }

@@ -216,25 +216,41 @@ class WindowTest : public QObject {
   // A table that names a control it does not hold, or files one before its frame, builds no
   // window.
   void badReferenceInTheTableThrows_data() {
-    QTest::addColumn<QString>("frame");  // the frame the option names
+    QTest::addColumn<int>("frame");  // the index of the frame the option names
     QTest::addColumn<bool>("frameFirst");
     QTest::addColumn<QString>("error");
     QTest::newRow("no such frame")
-        << "Frame2" << true << "the table names a control it does not hold: Frame2(0)";
+        << 1 << true << "the table names a control it does not hold: Frame1(1)";
     QTest::newRow("the frame after its option")
-        << "Frame1" << false << "the table holds a control before its frame: Frame1";
+        << 0 << false << "the table holds a control before its frame: Frame1";
   }
 
   void badReferenceInTheTableThrows() {
-    QFETCH(QString, frame);
+    QFETCH(int, frame);
     QFETCH(bool, frameFirst);
     QFETCH(QString, error);
-    const std::string name = frame.toStdString();
-    const kelvaro::ControlDefinition framed{
-        kelvaro::ControlKind::Frame, "Frame1", 0, "", 0, 0, 900, 900, std::nullopt, 1};
+    const kelvaro::ControlDefinition framed{kelvaro::ControlKind::Frame,
+                                            kelvaro::ControlArray::Frame1,
+                                            0,
+                                            "",
+                                            0,
+                                            0,
+                                            900,
+                                            900,
+                                            std::nullopt,
+                                            1};
     const kelvaro::ControlDefinition option{
-        kelvaro::ControlKind::OptionButton,      "Option1", 0, "", 0, 0, 90, 90, std::nullopt, 2,
-        {.container = kelvaro::ControlRef{name}}};
+        kelvaro::ControlKind::OptionButton,
+        kelvaro::ControlArray::Option1,
+        0,
+        "",
+        0,
+        0,
+        90,
+        90,
+        std::nullopt,
+        2,
+        {.container = kelvaro::ControlRef{kelvaro::ControlArray::Frame1, frame}}};
     const std::vector<kelvaro::ControlDefinition> table =
         frameFirst ? std::vector{framed, option} : std::vector{option, framed};
     QWidget window;
