@@ -80,4 +80,12 @@ std::string FittingText(std::string_view before, std::string_view inserted, std:
   return FittingText(before, OfferedView(inserted), after, limit, breaks);
 }
 
+std::optional<std::string> Replacement(std::string_view before, bool selected,
+                                       const OfferedText& inserted, std::string_view after,
+                                       std::size_t limit, const CharacterBreaks& breaks) {
+  std::string fitting = FittingText(before, inserted, after, limit, breaks);
+  if (fitting.empty() && !selected) return std::nullopt;
+  return fitting;
+}
+
 }  // namespace kelvaro

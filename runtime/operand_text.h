@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,5 +42,13 @@ std::string FittingText(std::string_view before, const OfferedText& inserted,
                         std::string_view after, std::size_t limit, const CharacterBreaks& breaks);
 std::string FittingText(std::string_view before, std::string_view inserted, std::string_view after,
                         std::size_t limit, const CharacterBreaks& breaks);
+
+// What an edit that offers `inserted` (a key, a paste, a drop) puts in place of the box's
+// selection, the text between `before` and `after`: what fits, which replaces the selection even
+// when nothing of the text fits, as typing over it does. Nothing when the edit leaves the box as
+// it was: nothing fits and nothing is selected.
+std::optional<std::string> Replacement(std::string_view before, bool selected,
+                                       const OfferedText& inserted, std::string_view after,
+                                       std::size_t limit, const CharacterBreaks& breaks);
 
 }  // namespace kelvaro

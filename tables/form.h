@@ -24,9 +24,15 @@ struct Rgb {
 
 enum class ControlKind { Label, TextBox, CommandButton, Frame, OptionButton };
 
-// A control by its array's name and its index in the array.
+// The arrays of controls the window holds, each of one kind.
+enum class ControlArray { Frame1, Label1, Text1, Text2, Command1, Option1 };
+
+// The array's name, which the controls' object names and the page's element ids carry.
+std::string_view ArrayName(ControlArray array);
+
+// A control by its array and its index in the array.
 struct ControlRef {
-  std::string_view name;
+  ControlArray array;
   int index = 0;
 };
 
@@ -43,7 +49,7 @@ struct Traits {
 
 struct ControlDefinition {
   ControlKind kind;
-  std::string_view name;
+  ControlArray array;
   int index;
   std::string_view text;
   int left;
@@ -88,6 +94,12 @@ bool TakesFocus(ControlKind kind);
 // frame one stop of Tab, entered at the chosen one. Where none is, the window enters them at the
 // first of them here, and the page where the browser's own radio group does.
 std::vector<const ControlDefinition*> FocusOrder(std::span<const ControlDefinition> controls);
+
+// Every control in the order a page holds them, which is the order a screen reader reads on in:
+// the headings first, then the controls that no frame holds by their tab index, each with the
+// labels that name it just before it and the controls it holds, by their index as they are shown,
+// just after.
+std::vector<const ControlDefinition*> ReadingOrder(std::span<const ControlDefinition> controls);
 
 // Throws std::logic_error saying what is wrong unless the table is whole and consistent: every
 // reference names a control of the table (a container a frame), every array holds each index

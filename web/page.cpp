@@ -1,38 +1,23 @@
-// The window in the browser: built from the same stored definition as the desktop window, out of
-// the browser's own controls, with the same two handlers on the same calculation core.
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include "web/page.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "calc/report.h"
-#include "runtime/operand_text.h"
-#include "runtime/overflow_error.h"
+#include "calc/controller.h"
 #include "tables/form.h"
-#include "tables/overflow_message.h"
 #include "tables/status.h"
-#include "tables/truth_tables.h"
+#include "web/bindings.h"
+#include "web/message.h"
+#include "web/operand_input.h"
 
 namespace kelvaro {
 namespace {
 
-using emscripten::val;
-
 // The font the page brings along (kelvaro.css), for devices that have none of the window's.
 constexpr std::string_view kWebFont = "Kelvaro Serif";
-
-val Document() { return val::global("document"); }
-
-val Create(const char* tag) { return Document().call<val>("createElement", val(tag)); }
-
-void Style(val& element, const char* property, const std::string& value) {
-  element["style"].call<void>("setProperty", val(property), val(value));
-}
 
 std::string CssPixels(int twips) { return std::to_string(Pixels(twips)) + "px"; }
 
@@ -41,8 +26,8 @@ std::string Css(const Rgb& rgb) {
          std::to_string(rgb.blue) + ")";
 }
 
-std::string Id(std::string_view name, int index) {
-  return std::string(name) + "-" + std::to_string(index);
+std::string Id(ControlArray array, int index) {
+  return std::string(ArrayName(array)) + "-" + std::to_string(index);
 }
 
 // The stored place, which only the stored window's layout uses (kelvaro.css); a narrow or touch
@@ -54,52 +39,6 @@ void Place(val& element, const ControlDefinition& control) {
   Style(element, "--height", CssPixels(control.height));
   if (control.background) Style(element, "background-color", Css(*control.background));
   if (control.traits.centred) Style(element, "text-align", "center");
-}
-
-// User-perceived characters, by the browser's Unicode tables. A browser without Intl.Segmenter
-// (Firefox before 125) counts code points, as the page did before.
-class SegmenterBreaks : public CharacterBreaks {
- public:
-  std::vector<std::size_t> Ends(std::string_view text) const override {
-    static const val segmenter = val::global("Intl")["Segmenter"].isUndefined()
-                                     ? val::undefined()
-                                     : val::global("Intl")["Segmenter"].new_();
-    const val string(std::string{text});
-    const bool graphemes = !segmenter.isUndefined();
-    const val pieces = val::global("Array").call<val>(
-        "from", graphemes ? segmenter.call<val>("segment", string) : string);
-    const auto count = pieces["length"].as<std::size_t>();
-    std::vector<std::size_t> ends;
-    std::size_t bytes = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      bytes += (graphemes ? pieces[i]["segment"] : pieces[i]).as<std::string>().size();
-      ends.push_back(bytes);
-    }
-    return ends;
-  }
-};
-
-// A JavaScript string offered to a box, converted to UTF-8 only as far as it is read.
-class OfferedString : public OfferedText {
- public:
-  explicit OfferedString(const val& text) : text_(text) {}
-
-  std::string Prefix(std::size_t size) const override {
-    const auto length = text_["length"].as<std::size_t>();
-    std::size_t units = std::min(size, length);
-    const bool high = units > 0 && units < length &&
-                      (text_.call<unsigned>("charCodeAt", units - 1) & 0xFC00) == 0xD800;
-    if (high) ++units;  // not half of a surrogate pair
-    return text_.call<std::string>("slice", 0, units);
-  }
-
- private:
-  const val& text_;
-};
-
-std::string Fitting(std::string_view before, const val& inserted, std::string_view after,
-                    std::size_t limit) {
-  return FittingText(before, OfferedString(inserted), after, limit, SegmenterBreaks());
 }
 
 // An operand box the calculation reads and writes.
@@ -133,28 +72,11 @@ class OutputArea : public TextTarget {
   std::string& shown_;
 };
 
-// The window's controls that the handlers read, by array and index as the stored definition
-// names them.
 struct Page {
-  std::array<val, 2> Text2 = {val::null(), val::null()};
-  std::array<std::size_t, 2> limits = {};  // Text2's, in characters; 0: no limit
-  std::array<val, 1> Text1 = {val::null()};
+  Registry<ElementTypes> controls;
   std::string output;  // what the output box shows
-  std::array<val, 6> Option1 = {val::null(), val::null(), val::null(),
-                                val::null(), val::null(), val::null()};
-  std::array<std::string, 2> limitStatus;  // Text2's, what each says when it is full
-  std::array<bool, 2> limitTold = {};      // since the box's last edit
-  std::string_view outputName;             // Text1's, as a screen reader calls it
   val status = val::null();
-  val alert = val::null();
-  val alertText = val::null();
-  val alertButton = val::null();
-  val focusBeforeAlert = val::null();
-  // The operand box an input method began to compose in, and its text and selection then.
-  val composingIn = val::null();
-  std::string composingBefore;
-  std::string composingAfter;
-  Operands operands;
+  Controller controller;
 };
 
 Page& ThePage() {
@@ -162,8 +84,9 @@ Page& ThePage() {
   return page;
 }
 
-// The caption names the host the page is served from. Opened from a disk (where a share's file
-// address may have a host too) it keeps the address it was built with.
+}  // namespace
+Registry<ElementTypes>& PageControls() { return ThePage().controls; }
+
 std::string PageCaption() {
   const val location = val::global("location");
   const std::string protocol = location["protocol"].as<std::string>();
@@ -172,108 +95,41 @@ std::string PageCaption() {
                  served ? location["host"].as<std::string>() : std::string(kWindow.address));
 }
 
-// Tells a screen reader `text`, politely: the focus stays where it is. Each time in an element of
-// its own, so that a text the same as the last is told again.
+// Each time in an element of its own, so that a text the same as the last is told again.
 void Announce(const std::string& text) {
   val said = Create("span");
   said.set("textContent", text);
   ThePage().status.call<void>("replaceChildren", said);
 }
 
-// Tells what the output box now holds.
 void AnnounceOutput() {
-  const Page& page = ThePage();
-  Announce(OutputStatus(page.outputName, page.Text1[0]["value"].as<std::string>()));
+  const std::string_view name = AccessibleName(kControls, Find(kControls, {ControlArray::Text1}));
+  Announce(OutputStatus(name, ThePage().controls.Text1[0]["value"].as<std::string>()));
 }
 
-bool AlertOpen() { return ThePage().alert["open"].as<bool>(); }
-
-// The message opens as a dialog that is not modal to the browser: a modal one takes the page out
-// of the accessibility tree as it opens and as it closes, and Orca then says neither the message
-// nor where the focus went. aria-modal tells assistive tools instead, and the handlers below keep
-// the page inert while it is open.
-void TellOverflow(const OverflowError& error) {
-  Page& page = ThePage();
-  page.alertText.set("textContent", OverflowMessage(error));
-  page.focusBeforeAlert = Document()["activeElement"];
-  page.alert.call<void>("show");
-  page.alertButton.call<void>("focus");
-}
-
-// The focus goes back to the control that had it in the same task as the close, so that what
-// is typed next goes there.
-void CloseAlert() {
-  Page& page = ThePage();
-  page.alert.call<void>("close");
-  val focus = page.focusBeforeAlert;
-  page.focusBeforeAlert = val::null();
-  if (!focus.isNull()) focus.call<void>("focus");
-  AnnounceOutput();
-}
-
-// The button and Escape close the message at once, not through the dialog's later close event.
-void OnAlertDismiss(val event) {
-  event.call<void>("preventDefault");
-  CloseAlert();
-}
-
-// Escape closes it; Tab stays on its one button.
-void OnAlertKey(val event) {
-  const std::string key = event["key"].as<std::string>();
-  if (key == "Escape") OnAlertDismiss(event);
-  if (key == "Tab") event.call<void>("preventDefault");
-}
-
-bool OnAlertButton(const val& event) { return event["target"].equals(ThePage().alertButton); }
-
-// While the message is open, a click or tap anywhere else on it or behind it leaves the focus on
-// its button.
-void OnAlertPointer(val event) {
-  if (AlertOpen() && !OnAlertButton(event)) event.call<void>("preventDefault");
-}
-
-// While it is open, a click behind it, even a script's, chooses no option and presses nothing.
-void OnAlertClick(val event) {
-  if (AlertOpen() && !OnAlertButton(event)) {
-    event.call<void>("preventDefault");
-    event.call<void>("stopPropagation");
-  }
-}
-
-// While it is open, the focus goes back to its button wherever something else puts it (a screen
-// reader's browse mode moves it as it reads).
-void OnAlertFocus(val event) {
-  if (AlertOpen() && !OnAlertButton(event)) ThePage().alertButton.call<void>("focus");
-}
-
-// Whichever other way the message was closed (a script's close()), the focus goes back too.
-void OnAlertClose(val) {
-  if (!ThePage().focusBeforeAlert.isNull()) CloseAlert();
-}
+namespace {
 
 void Command1_Click(std::int16_t Index) {
   if (Index != 0) return;
   Page& page = ThePage();
-  ElementBox first(page.Text2[0]);
-  ElementBox second(page.Text2[1]);
-  OutputArea output(page.Text1[0], page.output);
-  try {
-    Calculate(first, second, output, page.operands);
+  ElementBox first(page.controls.Text2[0]);
+  ElementBox second(page.controls.Text2[1]);
+  OutputArea output(page.controls.Text1[0], page.output);
+  if (const auto told = page.controller.Calculate(first, second, output)) {
+    TellOverflow(*told);
+  } else {
     AnnounceOutput();
-  } catch (const OverflowError& error) {
-    TellOverflow(error);
   }
 }
 
 void Option1_Click(std::int16_t Index) {
   Page& page = ThePage();
-  OutputArea(page.Text1[0], page.output).SetText(TruthTableText(static_cast<std::size_t>(Index)));
+  OutputArea output(page.controls.Text1[0], page.output);
+  Controller::ShowTruthTable(static_cast<std::size_t>(Index), output);
   AnnounceOutput();
 }
 
-int IndexOf(const val& event) {
-  return std::stoi(event["currentTarget"]["dataset"]["index"].as<std::string>());
-}
+}  // namespace
 
 // The event handlers. While the message is open the rest of the page is inert; the checks
 // make sure of it whatever the browser.
@@ -290,128 +146,6 @@ void OnOption1(val event) {
   }
 }
 
-// The box's text before and after its selection (which counts UTF-16 units, as JavaScript does).
-std::string Before(const val& box) {
-  return box["value"].call<val>("slice", 0, box["selectionStart"]).as<std::string>();
-}
-
-std::string After(const val& box) {
-  return box["value"].call<val>("slice", box["selectionEnd"]).as<std::string>();
-}
-
-std::size_t LimitOf(const val& event) {
-  return ThePage().limits.at(static_cast<std::size_t>(IndexOf(event)));
-}
-
-// Puts `text` in place of the box's selection through the browser's own editing, so that Undo
-// takes it back; where the browser refuses (execCommand is deprecated, and may say false), by
-// hand, with the input event an edit brings.
-void Insert(val& box, const std::string& text) {
-  if (Document().call<bool>("execCommand", val("insertText"), val(false), val(text))) return;
-  box.call<void>("setRangeText", val(text), box["selectionStart"], box["selectionEnd"], val("end"));
-  val init = val::object();
-  init.set("inputType", "insertText");
-  init.set("data", text);
-  box.call<bool>("dispatchEvent", val::global("InputEvent").new_(val("input"), init));
-}
-
-// What the box holds, cut to what fits: the last word when an edit could not be cut on its way in.
-void KeepFitting(val& box, std::size_t limit) {
-  const val text = box["value"];
-  const std::string fitting = Fitting({}, text, {}, limit);
-  if (!text.strictlyEquals(val(fitting))) box.set("value", fitting);
-}
-
-// The operand box `index` that refused text says so when the refusal left it full (not when only
-// a line break cut the text), once until its text is edited again: a burst of keys into a full
-// box is told once.
-void TellIfFull(std::size_t index, const std::string& text) {
-  Page& page = ThePage();
-  if (page.limitTold.at(index) || CharacterCount(text, SegmenterBreaks()) < page.limits.at(index)) {
-    return;
-  }
-  page.limitTold.at(index) = true;
-  Announce(page.limitStatus.at(index));
-}
-
-void OnOperandEdited(val event) {
-  ThePage().limitTold.at(static_cast<std::size_t>(IndexOf(event))) = false;
-}
-
-// Typing, pasting and dropping put in only what fits, through the browser's own editing, so
-// that Undo takes it back.
-void OnOperandBeforeInput(val event) {
-  const std::string type = event["inputType"].as<std::string>();
-  val data = event["data"];
-  if (data.isNull() || data.isUndefined()) {
-    val transfer = event["dataTransfer"];
-    if (transfer.isNull() || transfer.isUndefined()) return;
-    data = transfer.call<val>("getData", val("text/plain"));
-  }
-  // A composition is cut when it ends (OnOperandCompositionEnd).
-  if (type.rfind("insert", 0) != 0 || type == "insertCompositionText" ||
-      type == "insertFromComposition") {
-    return;
-  }
-  val box = event["currentTarget"];
-  const std::string fitting = Fitting(Before(box), data, After(box), LimitOf(event));
-  if (data.strictlyEquals(val(fitting))) return;
-  event.call<void>("preventDefault");
-  TellIfFull(static_cast<std::size_t>(IndexOf(event)), Before(box) + fitting + After(box));
-  if (!fitting.empty()) {
-    // Setting the selection again closes the browser's open typing step, so that Undo takes
-    // back this edit alone.
-    box.call<void>("setSelectionRange", box["selectionStart"], box["selectionEnd"]);
-    Insert(box, fitting);
-  }
-}
-
-// What came in some other way (an assistive tool) is cut to what fits. An input method's text
-// is left alone while it is composed.
-void OnOperandInput(val event) {
-  if (event["isComposing"].as<bool>()) return;
-  val box = event["currentTarget"];
-  KeepFitting(box, LimitOf(event));
-}
-
-void OnOperandCompositionStart(val event) {
-  Page& page = ThePage();
-  page.composingIn = event["currentTarget"];
-  page.composingBefore = Before(page.composingIn);
-  page.composingAfter = After(page.composingIn);
-}
-
-// A composed text that does not fit is taken back and only what fits is put in its place, as one
-// edit, so that Undo takes back the cut composition as it does a cut paste. That needs the text
-// around it to be what it was when the composition began; where it is not (an input method that
-// rewrote the text before the caret, or whose start never came), the box keeps what it holds,
-// cut to fit.
-void OnOperandCompositionEnd(val event) {
-  val box = event["currentTarget"];
-  Page& page = ThePage();
-  const bool started = page.composingIn.strictlyEquals(box);
-  page.composingIn = val::null();
-  const std::string text = box["value"].as<std::string>();
-  const std::string& before = page.composingBefore;
-  const std::string& after = page.composingAfter;
-  if (!started || text.size() < before.size() + after.size() || !text.starts_with(before) ||
-      !text.ends_with(after)) {
-    KeepFitting(box, LimitOf(event));
-    return;
-  }
-  const std::string composed =
-      text.substr(before.size(), text.size() - before.size() - after.size());
-  const std::string fitting = Fitting(before, val(composed), after, LimitOf(event));
-  if (fitting == composed) return;
-  TellIfFull(static_cast<std::size_t>(IndexOf(event)), before + fitting + after);
-  Document().call<bool>("execCommand", val("undo"), val(false), val::null());
-  // The text around the composition is the box's own now, so it may be written back.
-  if (box["value"].as<std::string>() != before + after) box.set("value", before + after);
-  const val start = val(before)["length"];
-  box.call<void>("setSelectionRange", start, start);
-  if (!fitting.empty()) Insert(box, fitting);
-}
-
 // Nothing edits the output box: typing, pasting, dropping, cutting, deleting, Undo.
 void OnOutputBeforeInput(val event) { event.call<void>("preventDefault"); }
 
@@ -424,31 +158,7 @@ void OnOutputInput(val event) {
   box.call<void>("setSelectionRange", start, start);
 }
 
-// A drop only ever copies, so the page or program it came from keeps its text.
-void OnOperandDrag(val event) {
-  val transfer = event["dataTransfer"];
-  if (!transfer.isNull() && !transfer.isUndefined()) transfer.set("dropEffect", "copy");
-}
-
-void Listen(val& element, const char* type, const char* handler) {
-  element.call<void>("addEventListener", val(type), val::module_property(handler));
-}
-
-// Files the element of a control that the handlers read under its name and index.
-void File(Page& page, const ControlDefinition& control, const val& element) {
-  const auto index = static_cast<std::size_t>(control.index);
-  if (control.name == "Text2") {
-    page.Text2.at(index) = element;
-    page.limits.at(index) = static_cast<std::size_t>(control.traits.maxLength);
-    page.limitStatus.at(index) =
-        LimitStatus(AccessibleName(kControls, control), control.traits.maxLength);
-  } else if (control.name == "Text1") {
-    page.Text1.at(index) = element;
-    page.outputName = AccessibleName(kControls, control);
-  } else if (control.name == "Option1") {
-    page.Option1.at(index) = element;
-  }
-}
+namespace {
 
 val CreateControl(const ControlDefinition& control, Page& page) {
   const std::string text(control.text);
@@ -458,7 +168,7 @@ val CreateControl(const ControlDefinition& control, Page& page) {
     case ControlKind::Label:
       element = Create(traits.heading ? "h1" : "label");
       element.set("textContent", text);
-      if (traits.buddy) element.set("htmlFor", Id(traits.buddy->name, traits.buddy->index));
+      if (traits.buddy) element.set("htmlFor", Id(traits.buddy->array, traits.buddy->index));
       break;
     case ControlKind::TextBox:
       if (traits.multiLine) {
@@ -472,28 +182,28 @@ val CreateControl(const ControlDefinition& control, Page& page) {
         element.set("inputMode", "none");
         element.set("spellcheck", false);
         OutputArea(element, page.output).SetText(text);
-        Listen(element, "beforeinput", "OnOutputBeforeInput");
-        Listen(element, "input", "OnOutputInput");
+        Listen(element, "beforeinput", OnOutputBeforeInput);
+        Listen(element, "input", OnOutputInput);
       } else {
         element = Create("input");
         element.set("type", "text");
         element.set("value", text);
         element.set("autocomplete", "off");
         element.set("spellcheck", false);
-        Listen(element, "beforeinput", "OnOperandBeforeInput");
-        Listen(element, "input", "OnOperandInput");
-        Listen(element, "input", "OnOperandEdited");
-        Listen(element, "compositionstart", "OnOperandCompositionStart");
-        Listen(element, "compositionend", "OnOperandCompositionEnd");
-        Listen(element, "dragenter", "OnOperandDrag");
-        Listen(element, "dragover", "OnOperandDrag");
+        Listen(element, "beforeinput", OnOperandBeforeInput);
+        Listen(element, "input", OnOperandInput);
+        Listen(element, "input", OnOperandEdited);
+        Listen(element, "compositionstart", OnOperandCompositionStart);
+        Listen(element, "compositionend", OnOperandCompositionEnd);
+        Listen(element, "dragenter", OnOperandDrag);
+        Listen(element, "dragover", OnOperandDrag);
       }
       break;
     case ControlKind::CommandButton:
       element = Create("button");
       element.set("type", "button");
       element.set("textContent", text);
-      Listen(element, "click", "OnCommand1");
+      Listen(element, "click", OnCommand1);
       break;
     case ControlKind::Frame: {
       element = Create("fieldset");
@@ -506,32 +216,22 @@ val CreateControl(const ControlDefinition& control, Page& page) {
       element = Create("label");
       val option = Create("input");
       option.set("type", "radio");
-      option.set("name", std::string(control.name));
-      option.set("id", Id(control.name, control.index));
+      option.set("name", std::string(ArrayName(control.array)));
+      option.set("id", Id(control.array, control.index));
       option["dataset"].set("index", std::to_string(control.index));
-      Listen(option, "click", "OnOption1");
+      Listen(option, "click", OnOption1);
       element.call<void>("append", option, val(text));
-      File(page, control, option);
+      page.controls.File(control, option);
       return element;
     }
   }
-  File(page, control, element);
-  element.set("id", Id(control.name, control.index));
+  page.controls.File(control, element);
+  element.set("id", Id(control.array, control.index));
   element["dataset"].set("index", std::to_string(control.index));
   if (!traits.accessibleName.empty()) {
     element.call<void>("setAttribute", val("aria-label"), val(std::string(traits.accessibleName)));
   }
   return element;
-}
-
-// The order in which the page holds the controls, which is the order of the keyboard and of a
-// screen reader reading on: the heading first, each label just before the box it names, then the
-// controls by their tab index; the options in the order of their indexes, as they are shown.
-double ReadingPlace(const ControlDefinition& control, std::span<const ControlDefinition> all) {
-  if (control.traits.heading) return -1;
-  if (const auto& buddy = control.traits.buddy) return Find(all, *buddy).tabIndex - 0.5;
-  if (control.traits.container) return 100 + control.index;
-  return control.tabIndex;
 }
 
 val FindBuilt(const std::vector<std::pair<const ControlDefinition*, val>>& built,
@@ -540,44 +240,12 @@ val FindBuilt(const std::vector<std::pair<const ControlDefinition*, val>>& built
   for (const auto& [definition, element] : built) {
     if (definition == &control) return element;
   }
-  throw std::logic_error("the page holds a control before its frame: " + std::string(ref.name));
+  throw std::logic_error("the page holds a control before its frame: " +
+                         std::string(ArrayName(ref.array)));
 }
 
-void BuildAlert(val& root, Page& page) {
-  val alert = Create("dialog");
-  alert.set("id", "alert");
-  alert.call<void>("setAttribute", val("aria-modal"), val("true"));
-  alert.call<void>("setAttribute", val("aria-labelledby"), val("alert-title"));
-  alert.call<void>("setAttribute", val("aria-describedby"), val("alert-text"));
-  val title = Create("h2");
-  title.set("id", "alert-title");
-  title.set("textContent", PageCaption());
-  val message = Create("p");
-  message.set("id", "alert-text");
-  // The button's row is no form, which a screen reader would announce as one.
-  val row = Create("div");
-  val button = Create("button");
-  button.set("type", "button");
-  button.set("textContent", std::string("Добре"));
-  row.call<void>("append", button);
-  alert.call<void>("append", title, message, row);
-  root.call<void>("append", alert);
-  Listen(alert, "close", "OnAlertClose");
-  Listen(alert, "cancel", "OnAlertDismiss");
-  Listen(alert, "keydown", "OnAlertKey");
-  Listen(button, "click", "OnAlertDismiss");
-  // Before any control hears of them.
-  for (const auto& [type, handler] :
-       {std::pair{"mousedown", "OnAlertPointer"}, std::pair{"click", "OnAlertClick"},
-        std::pair{"focusin", "OnAlertFocus"}}) {
-    Document().call<void>("addEventListener", val(type), val::module_property(handler), true);
-  }
-  page.alert = alert;
-  page.alertText = message;
-  page.alertButton = button;
-}
+}  // namespace
 
-// Builds the window into `root` and puts the focus into the first operand box.
 void BuildWindow(val root) {
   Page& page = ThePage();
   Document().set("title", PageCaption());
@@ -591,13 +259,8 @@ void BuildWindow(val root) {
   Style(root, "font-family", families + "\"" + std::string(kWebFont) + "\", serif");
   Style(root, "font-size", std::to_string(kWindow.fontPointSize) + "pt");
 
-  std::vector<const ControlDefinition*> order;
-  for (const ControlDefinition& control : kControls) order.push_back(&control);
-  std::stable_sort(order.begin(), order.end(), [](const auto* a, const auto* b) {
-    return ReadingPlace(*a, kControls) < ReadingPlace(*b, kControls);
-  });
   std::vector<std::pair<const ControlDefinition*, val>> built;
-  for (const ControlDefinition* control : order) {
+  for (const ControlDefinition* control : ReadingOrder(kControls)) {
     val element = CreateControl(*control, page);
     element.call<void>("setAttribute", val("class"), val("control"));
     Place(element, *control);
@@ -605,35 +268,15 @@ void BuildWindow(val root) {
     parent.call<void>("append", element);
     built.emplace_back(control, element);
   }
-  BuildAlert(root, page);
+  page.controls.CheckWhole();
+  BuildAlert(root);
   // There from the start, as screen readers watch only a live region they have met.
   page.status = Create("div");
   page.status.call<void>("setAttribute", val("role"), val("status"));
   page.status.call<void>("setAttribute", val("aria-live"), val("polite"));
   page.status.call<void>("setAttribute", val("class"), val("status"));
   root.call<void>("append", page.status);
-  page.Text2[0].call<void>("focus");
+  page.controls.Text2[0].call<void>("focus");
 }
 
-}  // namespace
 }  // namespace kelvaro
-
-EMSCRIPTEN_BINDINGS(kelvaro) {
-  emscripten::function("BuildWindow", &kelvaro::BuildWindow);
-  emscripten::function("OnCommand1", &kelvaro::OnCommand1);
-  emscripten::function("OnOption1", &kelvaro::OnOption1);
-  emscripten::function("OnOperandBeforeInput", &kelvaro::OnOperandBeforeInput);
-  emscripten::function("OnOperandInput", &kelvaro::OnOperandInput);
-  emscripten::function("OnOperandEdited", &kelvaro::OnOperandEdited);
-  emscripten::function("OnOperandDrag", &kelvaro::OnOperandDrag);
-  emscripten::function("OnOutputBeforeInput", &kelvaro::OnOutputBeforeInput);
-  emscripten::function("OnOutputInput", &kelvaro::OnOutputInput);
-  emscripten::function("OnOperandCompositionStart", &kelvaro::OnOperandCompositionStart);
-  emscripten::function("OnOperandCompositionEnd", &kelvaro::OnOperandCompositionEnd);
-  emscripten::function("OnAlertClose", &kelvaro::OnAlertClose);
-  emscripten::function("OnAlertDismiss", &kelvaro::OnAlertDismiss);
-  emscripten::function("OnAlertPointer", &kelvaro::OnAlertPointer);
-  emscripten::function("OnAlertKey", &kelvaro::OnAlertKey);
-  emscripten::function("OnAlertClick", &kelvaro::OnAlertClick);
-  emscripten::function("OnAlertFocus", &kelvaro::OnAlertFocus);
-}

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -165,7 +164,7 @@ class Built {
     const auto at = static_cast<std::size_t>(&control - controls_.data());
     if (at >= widgets_.size()) {
       throw std::logic_error("the table holds a control before its frame: " +
-                             std::string(control.name));
+                             std::string(ArrayName(control.array)));
     }
     return *widgets_[at];
   }
@@ -195,35 +194,6 @@ void OrderTabs(const Built& built) {
   }
 }
 
-template <typename T, std::size_t N>
-void Put(std::array<T*, N>& array, const ControlDefinition& control, QWidget& widget) {
-  array.at(static_cast<std::size_t>(control.index)) = qobject_cast<T*>(&widget);
-}
-
-void Place(Controls& controls, const ControlDefinition& control, QWidget& widget) {
-  const std::string_view name = control.name;
-  if (name == "Frame1") {
-    controls.Frame1 = qobject_cast<QGroupBox*>(&widget);
-  } else if (name == "Label1") {
-    Put(controls.Label1, control, widget);
-  } else if (name == "Text1") {
-    Put(controls.Text1, control, widget);
-  } else if (name == "Text2") {
-    Put(controls.Text2, control, widget);
-  } else if (name == "Command1") {
-    Put(controls.Command1, control, widget);
-  } else if (name == "Option1") {
-    Put(controls.Option1, control, widget);
-  } else {
-    throw std::logic_error("a control of no array: " + std::string(name));
-  }
-}
-
-template <typename T, std::size_t N>
-bool Whole(const std::array<T*, N>& array) {
-  return std::ranges::none_of(array, [](const T* element) { return element == nullptr; });
-}
-
 }  // namespace
 
 Controls BuildForm(QWidget& window, const WindowDefinition& definition,
@@ -235,7 +205,8 @@ Controls BuildForm(QWidget& window, const WindowDefinition& definition,
   for (const ControlDefinition& control : controls) {
     QWidget& parent = control.traits.container ? built[*control.traits.container] : window;
     QWidget* widget = CreateControl(control, parent);
-    widget->setObjectName(ToQString(control.name) + u'(' + QString::number(control.index) + u')');
+    widget->setObjectName(ToQString(ArrayName(control.array)) + u'(' +
+                          QString::number(control.index) + u')');
     if (control.background) Fill(*widget, *control.background);
     if (!control.traits.accessibleName.empty()) {
       widget->setAccessibleName(ToQString(control.traits.accessibleName));
@@ -246,11 +217,8 @@ Controls BuildForm(QWidget& window, const WindowDefinition& definition,
   OrderTabs(built);
 
   Controls typed;
-  for (const ControlDefinition& control : controls) Place(typed, control, built[control]);
-  if (!typed.Frame1 || !Whole(typed.Label1) || !Whole(typed.Text1) || !Whole(typed.Text2) ||
-      !Whole(typed.Command1) || !Whole(typed.Option1)) {
-    throw std::logic_error("the table lacks a control or holds one of the wrong kind");
-  }
+  for (const ControlDefinition& control : controls) typed.File(control, &built[control]);
+  typed.CheckWhole();
   return typed;
 }
 

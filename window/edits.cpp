@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QValidator>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "runtime/operand_text.h"
 
@@ -91,17 +93,25 @@ OperandEdit::OperandEdit(std::size_t limit, QWidget* parent) : QLineEdit(parent)
   setValidator(new CharacterLimit(limit, this));
 }
 
+QString OperandEdit::Before() const {
+  return text().left(hasSelectedText() ? selectionStart() : cursorPosition());
+}
+
+QString OperandEdit::After() const {
+  return text().mid(hasSelectedText() ? selectionEnd() : cursorPosition());
+}
+
 QString OperandEdit::Fitting(const QString& inserted) const {
-  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-  const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
-  return kelvaro::Fitting(text().left(start), inserted, text().mid(end), limit_);
+  return kelvaro::Fitting(Before(), inserted, After(), limit_);
 }
 
 void OperandEdit::InsertFitting(const QString& inserted) {
-  const QString fitting = Fitting(inserted);
-  if (fitting.isEmpty() && !hasSelectedText()) return;
+  const std::optional<std::string> replacement =
+      Replacement(Before().toStdString(), hasSelectedText(), OfferedString(inserted),
+                  After().toStdString(), limit_, GraphemeBreaks());
+  if (!replacement) return;
   StartUndoStep();
-  insert(fitting);
+  insert(QString::fromStdString(*replacement));
   StartUndoStep();
 }
 
@@ -116,8 +126,7 @@ void OperandEdit::StartUndoStep() {
 
 void OperandEdit::Paste(QClipboard::Mode mode) {
   if (isReadOnly()) return;
-  const QString text = QGuiApplication::clipboard()->text(mode);
-  if (!text.isEmpty() || hasSelectedText()) InsertFitting(text);
+  InsertFitting(QGuiApplication::clipboard()->text(mode));
 }
 
 void OperandEdit::keyPressEvent(QKeyEvent* event) {

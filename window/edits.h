@@ -19,7 +19,7 @@ class OperandEdit : public QLineEdit {
 
   // Replaces the selection, or inserts at the cursor, with what of `inserted` fits: the text up to
   // its first line break, as one-line fields take it, and no more characters than the limit
-  // leaves room for.
+  // leaves room for. A selection goes even when nothing fits.
   void InsertFitting(const QString& inserted);
 
  protected:
@@ -32,6 +32,8 @@ class OperandEdit : public QLineEdit {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  QString Before() const;  // the text before the selection or the cursor
+  QString After() const;   // and after it
   QString Fitting(const QString& inserted) const;
   void Paste(QClipboard::Mode mode);
   void StartUndoStep();

@@ -4,11 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "calc/report.h"
-#include "runtime/overflow_error.h"
-#include "tables/overflow_message.h"
 #include "tables/status.h"
-#include "tables/truth_tables.h"
 #include "window/boxes.h"
 #include "window/destroy_watch.h"
 #include "window/to_qstring.h"
@@ -31,14 +27,8 @@ Kelvaro::Kelvaro(QWidget* parent)
   Group(command1_, controls_.Command1);
   Group(option1_, controls_.Option1);
 
-  // An overflow ends the handler, never the program: the user is told what did not fit.
-  connect(&command1_, &QButtonGroup::idClicked, this, [this](int id) {
-    try {
-      Command1_Click(static_cast<std::int16_t>(id));
-    } catch (const OverflowError& error) {
-      TellOverflow(error);
-    }
-  });
+  connect(&command1_, &QButtonGroup::idClicked, this,
+          [this](int id) { Command1_Click(static_cast<std::int16_t>(id)); });
   // An option shows its table when it becomes chosen, whatever chose it: the mouse, a key or a
   // screen reader's toggle. Clicking the option that is already chosen shows it again.
   connect(&option1_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
@@ -62,12 +52,17 @@ void Kelvaro::Command1_Click(std::int16_t Index) {
   LineEditBox first(*controls_.Text2[0]);
   LineEditBox second(*controls_.Text2[1]);
   OutputBox output(*controls_.Text1[0]);
-  Calculate(first, second, output, operands_);
-  TellOutput();
+  // The user is told what did not fit, else what the output box now holds.
+  if (const auto told = controller_.Calculate(first, second, output)) {
+    TellOverflow(*told);
+  } else {
+    TellOutput();
+  }
 }
 
 void Kelvaro::Option1_Click(std::int16_t Index) {
-  OutputBox(*controls_.Text1[0]).SetText(TruthTableText(static_cast<std::size_t>(Index)));
+  OutputBox output(*controls_.Text1[0]);
+  Controller::ShowTruthTable(static_cast<std::size_t>(Index), output);
   TellOutput();
 }
 
@@ -79,7 +74,7 @@ void Kelvaro::TellOutput() {
       OutputStatus(output.accessibleName().toStdString(), output.toPlainText().toStdString())));
 }
 
-void Kelvaro::TellOverflow(const OverflowError& error) {
+void Kelvaro::TellOverflow(const std::string& message) {
   if (!alert_) {
     alert_ = new QMessageBox(QMessageBox::Warning, windowTitle(), {}, QMessageBox::Ok, this);
     connect(alert_, &QMessageBox::finished, this, &Kelvaro::EndAlert);
@@ -94,7 +89,7 @@ void Kelvaro::TellOverflow(const OverflowError& error) {
     });
   }
   if (alert_->isVisible()) return;
-  alert_->setText(ToQString(OverflowMessage(error)));
+  alert_->setText(ToQString(message));
   // The message box blocks the mouse and the keys, not what an assistive tool asks of a control.
   focusBeforeAlert_ = focusWidget();
   SetInputsEnabled(false);
@@ -110,8 +105,8 @@ void Kelvaro::EndAlert() {
 }
 
 void Kelvaro::SetInputsEnabled(bool enabled) {
-  for (QWidget* input : std::initializer_list<QWidget*>{controls_.Text2[0], controls_.Text2[1],
-                                                        controls_.Command1[0], controls_.Frame1}) {
+  for (QWidget* input : std::initializer_list<QWidget*>{
+           controls_.Text2[0], controls_.Text2[1], controls_.Command1[0], controls_.Frame1[0]}) {
     input->setEnabled(enabled);
   }
 }

@@ -9,14 +9,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <string>
 
-#include "calc/number_model.h"
+#include "calc/controller.h"
 #include "window/accessibility.h"
 #include "window/builder.h"
 
 namespace kelvaro {
-
-class OverflowError;
 
 class Kelvaro : public MainWindow {
   Q_OBJECT
@@ -30,7 +29,7 @@ class Kelvaro : public MainWindow {
 
  private:
   void TellOutput();
-  void TellOverflow(const OverflowError& error);
+  void TellOverflow(const std::string& message);
   void EndAlert();
   void SetInputsEnabled(bool enabled);
 
@@ -39,7 +38,7 @@ class Kelvaro : public MainWindow {
   QButtonGroup option1_;
   Status status_{this};
   bool pressedChosenOption_ = false;
-  Operands operands_;
+  Controller controller_;
   QMessageBox* alert_ = nullptr;  // one for the window's life, made at the first overflow
   QPointer<QWidget> focusBeforeAlert_;
 };

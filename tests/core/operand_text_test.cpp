@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +103,46 @@ std::pair<std::size_t, std::size_t> Work(std::size_t length) {
 TEST(FittingTextTest, ReadsNoMoreOfALongPasteThanCanFit) {
   EXPECT_EQ(Work(1024), Work(1024 * 1024));
 }
+
+// A text offered whole.
+class Offered : public OfferedText {
+ public:
+  explicit Offered(std::string text) : text_(std::move(text)) {}
+  std::string Prefix(std::size_t) const override { return text_; }
+
+ private:
+  std::string text_;
+};
+
+struct ReplacementCase {
+  std::string name;
+  std::string before;
+  bool selected;
+  std::string inserted;
+  std::string after;
+  std::optional<std::string> replacement;
+};
+
+class ReplacementTest : public testing::TestWithParam<ReplacementCase> {};
+
+// A selection goes whatever of the offered text fits, even nothing; without one, an edit of
+// nothing is none.
+TEST_P(ReplacementTest, ReplacesASelectionWithWhatFits) {
+  const ReplacementCase& c = GetParam();
+  EXPECT_EQ(Replacement(c.before, c.selected, Offered(c.inserted), c.after, 4, CodePointBreaks()),
+            c.replacement);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, ReplacementTest,
+    testing::Values(
+        ReplacementCase{"line_break_over_a_selected_full_box", "", true, "\n56", "", ""},
+        ReplacementCase{"line_break_over_part_of_a_full_box", "1", true, "\n56", "4", ""},
+        ReplacementCase{"line_break_into_a_box", "12", false, "\n56", "", std::nullopt},
+        ReplacementCase{"into_a_full_box", "1234", false, "5", "", std::nullopt},
+        ReplacementCase{"over_a_selection", "1", true, "5678", "4", "56"},
+        ReplacementCase{"into_room", "12", false, "5", "", "5"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(CharacterCountTest, CountsCharactersNotBytes) {
   EXPECT_EQ(CharacterCount("", CodePointBreaks()), 0u);

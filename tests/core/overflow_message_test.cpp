@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "calc/report.h"
+#include "calc/controller.h"
 #include "tests/support/string_box.h"
 
 namespace kelvaro {
@@ -21,20 +22,21 @@ struct MessageCase {
 
 class OverflowMessageTest : public testing::TestWithParam<MessageCase> {};
 
-// The message says where the calculation stopped, at each of its five stop points, and then what
-// did not fit in how many bits. For 4e4 and 3 it once named only -40001, a number the pupil never
-// typed.
+// The handler's calculation tells where it stopped, at each of its five stop points, and then
+// what did not fit in how many bits. For 4e4 and 3 it once named only -40001, a number the pupil
+// never typed.
 TEST_P(OverflowMessageTest, SaysWhereItStoppedAndWhatDidNotFit) {
   StringBox first(GetParam().first);
   StringBox second(GetParam().second);
   StringBox output;
-  Operands operands;
-  try {
-    Calculate(first, second, output, operands);
-    FAIL() << "no overflow";
-  } catch (const OverflowError& error) {
-    EXPECT_EQ(OverflowMessage(error), GetParam().message);
-  }
+  EXPECT_EQ(Controller().Calculate(first, second, output), GetParam().message);
+}
+
+TEST(OverflowMessageTest, NothingIsToldOfACalculationThatFits) {
+  StringBox first("12");
+  StringBox second("10");
+  StringBox output;
+  EXPECT_EQ(Controller().Calculate(first, second, output), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

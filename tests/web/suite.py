@@ -477,6 +477,14 @@ class Suite(Checks):
             box.send_keys(typed)
             self.check(f"typed over {what}, {typed!r} goes in ({box.get_property('value')!r})",
                        box.get_property("value") == kept)
+        # A paste replaces the selection with what fits, as typing does, even with nothing.
+        self.type_into("Операнд 1", "1234")
+        self.js("arguments[0].select()", box)
+        self.js("return navigator.clipboard.writeText(arguments[0])", "\n56")
+        box.send_keys(Keys.CONTROL, "v")
+        self.check("a paste that starts with a line break over a selected full box deletes the "
+                   f"selection ({box.get_property('value')!r})",
+                   self.wait(lambda: box.get_property("value") == "", 3))
         self.type_into("Операнд 1", "12")
         self.cdp("Input.imeSetComposition", {"text": "345", "selectionStart": 3, "selectionEnd": 3})
         self.cdp("Input.insertText", {"text": "345"})

@@ -226,25 +226,41 @@ class WindowTest : public QObject {
   // A table that names a control it does not hold, or files one before its frame, builds no
   // window.
   void badReferenceInTheTableThrows_data() {
-    QTest::addColumn<QString>("frame");  // the frame the option names
+    QTest::addColumn<int>("frame");  // the index of the frame the option names
     QTest::addColumn<bool>("frameFirst");
     QTest::addColumn<QString>("error");
     QTest::newRow("no such frame")
-        << "Frame2" << true << "the table names a control it does not hold: Frame2(0)";
+        << 1 << true << "the table names a control it does not hold: Frame1(1)";
     QTest::newRow("the frame after its option")
-        << "Frame1" << false << "the table holds a control before its frame: Frame1";
+        << 0 << false << "the table holds a control before its frame: Frame1";
   }
 
   void badReferenceInTheTableThrows() {
-    QFETCH(QString, frame);
+    QFETCH(int, frame);
     QFETCH(bool, frameFirst);
     QFETCH(QString, error);
-    const std::string name = frame.toStdString();
-    const kelvaro::ControlDefinition framed{
-        kelvaro::ControlKind::Frame, "Frame1", 0, "", 0, 0, 900, 900, std::nullopt, 1};
+    const kelvaro::ControlDefinition framed{kelvaro::ControlKind::Frame,
+                                            kelvaro::ControlArray::Frame1,
+                                            0,
+                                            "",
+                                            0,
+                                            0,
+                                            900,
+                                            900,
+                                            std::nullopt,
+                                            1};
     const kelvaro::ControlDefinition option{
-        kelvaro::ControlKind::OptionButton,      "Option1", 0, "", 0, 0, 90, 90, std::nullopt, 2,
-        {.container = kelvaro::ControlRef{name}}};
+        kelvaro::ControlKind::OptionButton,
+        kelvaro::ControlArray::Option1,
+        0,
+        "",
+        0,
+        0,
+        90,
+        90,
+        std::nullopt,
+        2,
+        {.container = kelvaro::ControlRef{kelvaro::ControlArray::Frame1, frame}}};
     const std::vector<kelvaro::ControlDefinition> table =
         frameFirst ? std::vector{framed, option} : std::vector{option, framed};
     QWidget window;
@@ -912,34 +928,37 @@ class WindowTest : public QObject {
 
   // A line break never stays hidden in an operand box: the box keeps the text up to it, and the
   // calculation reads what the box shows.
+  // A paste replaces a selection with what fits, as typing does, even with nothing.
   void pastedLineBreakEndsTheText_data() {
     QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("selected");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("12 CR LF 34") << ""
-                                 << "12\r\n34"
+    QTest::newRow("12 CR LF 34") << "" << false << "12\r\n34"
                                  << "12";
-    QTest::newRow("1 CR LF 2") << ""
-                               << "1\r\n2"
+    QTest::newRow("1 CR LF 2") << "" << false << "1\r\n2"
                                << "1";
-    QTest::newRow("LF 5") << ""
-                          << "\n5"
+    QTest::newRow("LF 5") << "" << false << "\n5"
                           << "";
-    QTest::newRow("2 LF after 3") << "3"
-                                  << "2\n"
+    QTest::newRow("2 LF after 3") << "3" << false << "2\n"
                                   << "32";
-    QTest::newRow("CR alone") << ""
-                              << "7\r8"
+    QTest::newRow("CR alone") << "" << false << "7\r8"
                               << "7";
+    QTest::newRow("LF 56 into a full box") << "1234" << false << "\n56"
+                                           << "1234";
+    QTest::newRow("LF 56 over a selected full box") << "1234" << true << "\n56"
+                                                    << "";
   }
 
   void pastedLineBreakEndsTheText() {
     QFETCH(QString, before);
+    QFETCH(bool, selected);
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
     auto& box = Control<QLineEdit>("Text2(0)");
     box.setFocus();
     box.setText(before);
+    if (selected) box.selectAll();
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keySequence(&box, QKeySequence::Paste);
     QCOMPARE(box.text(), shown);
