@@ -24,6 +24,7 @@ constexpr std::array kHandlers = {
     Export{"OnOperandBeforeInput", &OnOperandBeforeInput},
     Export{"OnOperandInput", &OnOperandInput},
     Export{"OnOperandEdited", &OnOperandEdited},
+    Export{"OnLimitPause", &OnLimitPause},
     Export{"OnOperandDrag", &OnOperandDrag},
     Export{"OnOperandCompositionStart", &OnOperandCompositionStart},
     Export{"OnOperandCompositionEnd", &OnOperandCompositionEnd},
@@ -51,6 +52,15 @@ val Exported(Handler handler) {
 
 void Listen(val& element, const char* type, Handler handler) {
   element.call<void>("addEventListener", val(type), Exported(handler));
+}
+
+int StartTimer(int milliseconds, Handler handler) {
+  // A handler takes its event, which a timer has none of: embind calls it only with one.
+  return val::global("setTimeout")(Exported(handler), milliseconds, val::undefined()).as<int>();
+}
+
+void StopTimer(int timer) {
+  if (timer != 0) val::global("clearTimeout")(timer);
 }
 
 void ListenFirst(val& element, const char* type, Handler handler) {

@@ -11,7 +11,12 @@ using Handler = void (*)(val event);
 // throws std::logic_error, which stops the start, for a handler the table does not export.
 void Listen(val& element, const char* type, Handler handler);
 
-// The same, in the capture phase: before any element under `element` hears of the event.
+// Has `handler` called once, `milliseconds` from now; gives the timer, for StopTimer.
+int StartTimer(int milliseconds, Handler handler);
+// Stops `timer` if it has not run yet; 0 is no timer.
+void StopTimer(int timer);
+
+// The same as Listen, in the capture phase: before any element under `element` hears of the event.
 void ListenFirst(val& element, const char* type, Handler handler);
 
 }  // namespace kelvaro

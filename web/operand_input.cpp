@@ -8,6 +8,7 @@
 #include "runtime/operand_text.h"
 #include "tables/form.h"
 #include "tables/status.h"
+#include "web/bindings.h"
 #include "web/page.h"
 
 namespace kelvaro {
@@ -59,9 +60,15 @@ std::string Fitting(std::string_view before, const val& inserted, std::string_vi
   return FittingText(before, OfferedString(inserted), after, limit, SegmenterBreaks());
 }
 
+// A screen reader drops what it is told while keys are pressed, so a full box says so once the
+// keys have paused this long.
+constexpr int kPauseMilliseconds = 500;
+
 // What the operand boxes' input keeps between events.
 struct Input {
   std::array<bool, 2> limitTold = {};  // Text2's, since the box's last edit
+  std::string limitNews;               // what is told when the keys pause
+  int limitTimer = 0;                  // 0: nothing waits to be told
   // The operand box an input method began to compose in, and its text and selection then.
   val composingIn = val::null();
   std::string composingBefore;
@@ -116,13 +123,27 @@ void KeepFitting(val& box, std::size_t limit) {
 // a line break cut the text), once until its text is edited again: a burst of keys into a full
 // box is told once.
 void TellIfFull(int index, const std::string& text) {
-  bool& told = TheInput().limitTold.at(static_cast<std::size_t>(index));
-  if (told || CharacterCount(text, SegmenterBreaks()) < Limit(index)) return;
-  told = true;
-  Announce(LimitStatus(AccessibleName(kControls, Operand(index)), Operand(index).traits.maxLength));
+  Input& input = TheInput();
+  bool& told = input.limitTold.at(static_cast<std::size_t>(index));
+  // Each key the full box refuses puts the telling off until the keys pause.
+  if (told && input.limitTimer == 0) return;
+  if (!told) {
+    if (CharacterCount(text, SegmenterBreaks()) < Limit(index)) return;
+    told = true;
+    input.limitNews =
+        LimitStatus(AccessibleName(kControls, Operand(index)), Operand(index).traits.maxLength);
+  }
+  StopTimer(input.limitTimer);
+  input.limitTimer = StartTimer(kPauseMilliseconds, OnLimitPause);
 }
 
 }  // namespace
+
+void OnLimitPause(val) {
+  Input& input = TheInput();
+  input.limitTimer = 0;
+  Announce(input.limitNews);
+}
 
 void OnOperandEdited(val event) {
   TheInput().limitTold.at(static_cast<std::size_t>(IndexOf(event))) = false;

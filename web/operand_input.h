@@ -10,6 +10,7 @@ namespace kelvaro {
 void OnOperandBeforeInput(val event);
 void OnOperandInput(val event);
 void OnOperandEdited(val event);
+void OnLimitPause(val);
 void OnOperandCompositionStart(val event);
 void OnOperandCompositionEnd(val event);
 void OnOperandDrag(val event);

@@ -1,7 +1,7 @@
 """The served page as a pupil meets it with Orca in Firefox or Chromium, keys only: the title, the
 Tab path to an option, the status after Изчисли and after an option, the report read line by line
-and copied whole, and the overflow message spoken once when it opens and the focus told after it
-closes.
+and copied whole, a full box's limit told once, and the overflow message spoken once when it opens
+and the focus told after it closes.
 
 Usage: page.py firefox|chromium SITE CORE_TEXT"""
 
@@ -89,8 +89,9 @@ class Page(Suite):
 
     def report(self):
         self.calculate("12", "10")
-        self.says("after Изчисли, a status names the output box",
-                  lambda said: spoken(said, "Резултат"))
+        report = core(self.core_text, "report", "12", "10")[0]
+        status = "Резултат: " + report.split("\n")[0].rstrip()
+        self.says(f"after Изчисли, the status {status!r}", lambda said: spoken(said, status))
         self.press("Tab")
         self.reader.hears(lambda said: spoken(said, "Операнд 2 entry"))
         self.press("Tab")
@@ -100,9 +101,8 @@ class Page(Suite):
             self.press("Down")
             self.says(f"Down in Резултат reads {line!r}", lambda said: line in said)
         self.reader.keys("ctrl+a", "ctrl+c")
-        expected = core(self.core_text, "report", "12", "10")[0]
         self.check("Select All and Copy give the report's exact text",
-                   self.reader.hears(lambda said: clipboard() == expected, 5))
+                   self.reader.hears(lambda said: clipboard() == report, 5))
 
     def browse_mode(self):
         """Orca's browse mode, which a button puts it in, reads the report line by line too."""
@@ -127,6 +127,15 @@ class Page(Suite):
         line = core(self.core_text, "table", str(reached[-1]))[0].splitlines()[0]
         self.says(f"choosing {OPTIONS[reached[-1]]} tells the table's first line ({line!r})",
                   lambda said: spoken(said, line))
+
+    def limit(self):
+        """Keys that a full box refuses are told once, however many there are."""
+        self.reader.quiet()
+        self.reader.listen()
+        self.reader.type("123456")
+        said = self.reader.quiet()
+        self.check(f"a full Операнд 1 says its limit once ({said})",
+                   spoken(said, "Операнд 1: до 4 знака") == 1)
 
     def overflow(self):
         """The message is spoken once as it opens, its title and its text and then its button;
@@ -186,7 +195,7 @@ def main():
                       lambda said: spoken(said, "Операнд 1 entry"), 60):
             suite.title()
             suite.option()  # first, while none is chosen
-            for part in [suite.report, suite.browse_mode, suite.overflow]:
+            for part in [suite.report, suite.browse_mode, suite.limit, suite.overflow]:
                 if suite.back_to_start():
                     part()
     finally:

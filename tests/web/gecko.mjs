@@ -150,6 +150,8 @@ const cases = [
     }
     await page.type(FIRST, "345");
     check("the first box keeps 4 characters", await value(page, FIRST) === "2.53");
+    // A full box tells its limit once the keys have paused.
+    await new Promise((resolve) => setTimeout(resolve, 1000));
     const said = await told();
     check(`the full box is told once for two keys (${said})`,
       said.join() === "Операнд 1: до 4 знака");

@@ -8,6 +8,7 @@ Usage: suite.py SITE CORE_TEXT AXE_JS [SCREENSHOT PHONE_SCREENSHOT]
 import json
 import os
 import sys
+import time
 
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
@@ -322,6 +323,11 @@ class Suite(Checks):
     def told(self):
         return self.js("return window.told.splice(0)")
 
+    def told_after_pause(self):
+        """What was told once the keys have paused, as a full box tells its limit only then."""
+        time.sleep(1)
+        return self.told()
+
     def statuses(self):
         """What a screen reader is told without the focus moving: one polite status for each
         report, table, closed message and refused text."""
@@ -373,7 +379,7 @@ class Suite(Checks):
                 ("a paste that the limit cuts", lambda: self.paste("Операнд 2", "98765"),
                  ["Операнд 2: до 4 знака"])]:
             act()
-            told = self.told()
+            told = self.told_after_pause()
             self.check(f"{what}: {expected} is told ({told})", told == expected)
         self.check("the focus stays in Операнд 2",
                    self.active_id() == self.box("Операнд 2").get_attribute("id"))
