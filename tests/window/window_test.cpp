@@ -535,7 +535,8 @@ class WindowTest : public QObject {
     }
     QCOMPARE(shows.count, 2);
     QCOMPARE(notification->text(QAccessible::Name), news);
-    QCOMPARE(QApplication::focusWidget(),
+    // The window's own: on Qt's minimal platform (the Windows tests) no window is ever active.
+    QCOMPARE(window_->focusWidget(),
              way == 1 ? &Control("Option1(2)") : &Control("Command1(0)"));
   }
 
