@@ -3,11 +3,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/overflow_error.h"
 
 namespace kelvaro {
 
 std::string OverflowMessage(const OverflowError& error);
+
+// The page's button that closes the message; the desktop's is the system's own.
+inline constexpr std::string_view kAlertButton = "Добре";
 
 }  // namespace kelvaro

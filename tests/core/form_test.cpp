@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tables/markup.h"
 
 namespace kelvaro {
 namespace {
@@ -44,14 +47,25 @@ struct Fault {
 
 class BrokenTableTest : public testing::TestWithParam<Fault> {};
 
+// What a writer of the table does with it: the check itself, and the page's markup and styles,
+// which are never written from a broken table.
+using TableUse = void (*)(std::span<const ControlDefinition> table);
+constexpr TableUse kTableUses[] = {
+    [](auto table) { CheckTable(table); },
+    [](auto table) { WindowMarkup(kWindow, table); },
+    [](auto table) { WindowStyles(kWindow, table); },
+};
+
 TEST_P(BrokenTableTest, SaysWhatIsWrong) {
   std::vector<ControlDefinition> table = SmallTable();
   GetParam().inject(table);
-  try {
-    CheckTable(table);
-    FAIL() << "accepted";
-  } catch (const std::logic_error& error) {
-    EXPECT_EQ(error.what(), GetParam().message);
+  for (const TableUse use : kTableUses) {
+    try {
+      use(table);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::logic_error& error) {
+      EXPECT_EQ(error.what(), GetParam().message);
+    }
   }
 }
 

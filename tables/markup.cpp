@@ -1,0 +1,196 @@
+#include "tables/markup.h"
+
+#include <algorithm>
+
+#include "tables/overflow_message.h"
+
+namespace kelvaro {
+namespace {
+
+// The font the page brings along (kelvaro.css's @font-face), for devices that have none of the
+// window's.
+constexpr std::string_view kWebFont = "Kelvaro Serif";
+
+// The text as HTML holds it, in an element or an attribute's quotes; a line break is one LF, as
+// the browser keeps it anyway.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    switch (text[i]) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\r':
+        if (i + 1 < text.size() && text[i + 1] == '\n') break;
+        escaped += '\n';
+        break;
+      default:
+        escaped += text[i];
+    }
+  }
+  return escaped;
+}
+
+std::string Attribute(std::string_view name, std::string_view value) {
+  return " " + std::string(name) + "=\"" + Escaped(value) + "\"";
+}
+
+// The id of the row that holds an option's radio button and its text.
+std::string RowId(const ControlDefinition& option) {
+  return ElementId({option.array, option.index}) + "-row";
+}
+
+// What every control's element carries: its id, and its index, which the handlers read.
+std::string Common(const ControlDefinition& control) {
+  return Attribute("id", ElementId({control.array, control.index})) +
+         Attribute("data-index", std::to_string(control.index));
+}
+
+std::string Control(const ControlDefinition& control, bool focused) {
+  const Traits& traits = control.traits;
+  const std::string text = Escaped(control.text);
+  const std::string tag(ElementTag(control));
+  std::string attributes = Common(control);
+  if (control.kind != ControlKind::OptionButton) attributes += Attribute("class", "control");
+  if (!traits.accessibleName.empty()) attributes += Attribute("aria-label", traits.accessibleName);
+  if (focused) attributes += " autofocus";
+  switch (control.kind) {
+    case ControlKind::Label:
+      if (traits.buddy) attributes += Attribute("for", ElementId(*traits.buddy));
+      return "<" + tag + attributes + ">" + text + "</" + tag + ">\n";
+    case ControlKind::TextBox:
+      if (traits.multiLine) {
+        // Read-only until the page takes it over: Chromium tells a screen reader of no caret
+        // move in a read-only box, so the page lets the browser edit it and undoes every edit
+        // instead. Assistive tools are told it is read-only (Firefox heeds aria-readonly only
+        // with the role given), and a phone shows no keyboard for it. The line break after the
+        // tag is the parser's, never the text's.
+        return "<" + tag + attributes +
+               " role=\"textbox\" aria-readonly=\"true\" inputmode=\"none\" spellcheck=\"false\""
+               " readonly>\n" +
+               text + "</" + tag + ">\n";
+      }
+      // HTML counts a limit in UTF-16 units, never more than the characters the box takes; the
+      // page counts characters once it has taken the box over.
+      if (traits.maxLength > 0)
+        attributes += Attribute("maxlength", std::to_string(traits.maxLength));
+      if (!control.text.empty()) attributes += Attribute("value", control.text);
+      return "<" + tag + attributes + " type=\"text\" autocomplete=\"off\" spellcheck=\"false\">\n";
+    case ControlKind::CommandButton:
+      return "<" + tag + attributes + " type=\"button\">" + text + "</" + tag + ">\n";
+    case ControlKind::Frame:
+      return "<" + tag + attributes + "><legend>" + text + "</legend>\n";
+    case ControlKind::OptionButton:
+      return "<label" + Attribute("id", RowId(control)) + Attribute("class", "control") + "><" +
+             tag + attributes + " type=\"radio\"" + Attribute("name", ArrayName(control.array)) +
+             ">" + text + "</label>\n";
+  }
+  return {};
+}
+
+std::string Pixels(std::string_view property, int twips) {
+  return std::string(property) + ":" + std::to_string(kelvaro::Pixels(twips)) + "px;";
+}
+
+std::string Colour(const Rgb& rgb) {
+  return "background-color:rgb(" + std::to_string(rgb.red) + "," + std::to_string(rgb.green) + "," +
+         std::to_string(rgb.blue) + ");";
+}
+
+std::string Rule(const std::string& selector, std::string declarations) {
+  declarations.pop_back();  // the last semicolon
+  return selector + "{" + declarations + "}\n";
+}
+
+}  // namespace
+
+std::string ElementId(const ControlRef& ref) {
+  return std::string(ArrayName(ref.array)) + "-" + std::to_string(ref.index);
+}
+
+std::string_view ElementTag(const ControlDefinition& control) {
+  switch (control.kind) {
+    case ControlKind::Label:
+      return control.traits.heading ? "h1" : "label";
+    case ControlKind::TextBox:
+      return control.traits.multiLine ? "textarea" : "input";
+    case ControlKind::CommandButton:
+      return "button";
+    case ControlKind::Frame:
+      return "fieldset";
+    case ControlKind::OptionButton:
+      return "input";
+  }
+  return {};
+}
+
+std::string WindowMarkup(const WindowDefinition& window,
+                         std::span<const ControlDefinition> controls) {
+  CheckTable(controls);
+  const std::vector<const ControlDefinition*> focus = FocusOrder(controls);
+  std::string markup = "<main" + Attribute("id", kWindowId) + ">\n";
+  // The controls a frame holds come just after it in the reading order; its end comes after
+  // them, before the next control that it does not hold.
+  const ControlDefinition* frame = nullptr;
+  for (const ControlDefinition* control : ReadingOrder(controls)) {
+    const bool held =
+        control->traits.container && &Find(controls, *control->traits.container) == frame;
+    if (frame && !held) {
+      markup += "</fieldset>\n";
+      frame = nullptr;
+    }
+    markup += Control(*control, !focus.empty() && focus.front() == control);
+    if (control->kind == ControlKind::Frame) frame = control;
+  }
+  if (frame) markup += "</fieldset>\n";
+  // The message, closed until an overflow is told; its button's row is no form, which a screen
+  // reader would announce as one. The status region is there from the start, as screen readers
+  // watch only a live region they have met.
+  markup += "<dialog" + Attribute("id", kAlertId) + " aria-modal=\"true\"" +
+            Attribute("aria-labelledby", kAlertTitleId) +
+            Attribute("aria-describedby", kAlertTextId) + "><h2" + Attribute("id", kAlertTitleId) +
+            ">" + Escaped(Caption(window, window.address)) + "</h2><p" +
+            Attribute("id", kAlertTextId) + "></p><div><button" + Attribute("id", kAlertButtonId) +
+            " type=\"button\">" + Escaped(kAlertButton) + "</button></div></dialog>\n";
+  markup += "<div" + Attribute("id", kStatusId) + " class=\"status\" role=\"status\"" +
+            " aria-live=\"polite\"></div>\n";
+  return markup + "</main>\n";
+}
+
+std::string WindowStyles(const WindowDefinition& window,
+                         std::span<const ControlDefinition> controls) {
+  CheckTable(controls);
+  std::string families;
+  for (const std::string_view family : window.fontFamilies) {
+    families += "\"" + std::string(family) + "\",";
+  }
+  std::string styles = Rule(
+      "#" + std::string(kWindowId),
+      Pixels("--width", window.clientWidth) + Pixels("--height", window.clientHeight) +
+          Colour(window.background) + "font-family:" + families + "\"" + std::string(kWebFont) +
+          "\",serif;font-size:" + std::to_string(window.fontPointSize) + "pt;");
+  // The stored place, which only the stored window's layout uses (kelvaro.css); a narrow or touch
+  // screen lays the same controls out in their reading order.
+  for (const ControlDefinition* control : ReadingOrder(controls)) {
+    std::string declarations = Pixels("--left", control->left) + Pixels("--top", control->top) +
+                               Pixels("--width", control->width) +
+                               Pixels("--height", control->height);
+    if (control->background) declarations += Colour(*control->background);
+    if (control->traits.centred) declarations += "text-align:center;";
+    const bool option = control->kind == ControlKind::OptionButton;
+    styles += Rule("#" + (option ? RowId(*control) : ElementId({control->array, control->index})),
+                   declarations);
+  }
+  return styles;
+}
+
+}  // namespace kelvaro
