@@ -43,17 +43,23 @@ FLOOR = """<!doctype html>
 </html>
 """
 
-# For the page: wait until it is built, press Изчисли, and note when the report is there.
+# For the page, put in before any script of its own: the moment it says it is ready, Изчисли is
+# pressed, and the time its report is there is noted, as a pupil who pressed it the moment it
+# worked would see it. A script run after the page has loaded would add the wait for the load
+# event and for the driver, which the floor's first paint, read from the browser, does not have.
+PAGE_PROBE = """new MutationObserver((_, observer) => {
+  if (!("ready" in document.documentElement.dataset)) return;
+  observer.disconnect();
+  document.querySelector("button.control").click();
+  if (document.querySelector("textarea").value.startsWith("Представяне")) {
+    window.usable = performance.now();
+  }
+}).observe(document, {subtree: true, attributes: true, attributeFilter: ["data-ready"]});"""
 PAGE_USABLE = """const done = arguments[arguments.length - 1];
-function attempt() {
-  const button = document.querySelector("button.control");
-  if (!("ready" in document.documentElement.dataset) || !button) return setTimeout(attempt, 1);
-  button.click();
-  const output = document.querySelector("textarea");
-  if (output.value.startsWith("Представяне")) return done(performance.now());
+(function attempt() {
+  if ("usable" in window) return done(window.usable);
   setTimeout(attempt, 1);
-}
-attempt();"""
+})();"""
 # For the floor, with no script to wait for: its first paint.
 FLOOR_USABLE = """const done = arguments[arguments.length - 1];
 new PerformanceObserver((paints) => {
@@ -209,6 +215,7 @@ def main():
                 for encoding in COMPRESSIONS:
                     compressed(os.path.join(top, name), encoding)
     driver = chromium()
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PAGE_PROBE})
     try:
         for _ in range(runs):
             for name, (_, folder, usable, extra) in sites.items():

@@ -70,7 +70,7 @@ void ListenFirst(val& element, const char* type, Handler handler) {
 }  // namespace kelvaro
 
 EMSCRIPTEN_BINDINGS(kelvaro) {
-  emscripten::function("BuildWindow", &kelvaro::BuildWindow);
+  emscripten::function("AttachWindow", &kelvaro::AttachWindow);
   for (const kelvaro::Export& exported : kelvaro::kHandlers) {
     emscripten::function(exported.name, exported.handler);
   }

@@ -6,12 +6,14 @@ val Document() { return val::global("document"); }
 
 val Create(const char* tag) { return Document().call<val>("createElement", val(tag)); }
 
-void Style(val& element, const char* property, const std::string& value) {
-  element["style"].call<void>("setProperty", val(property), val(value));
+val ById(std::string_view id, std::string_view tag) {
+  val element = Document().call<val>("getElementById", val(std::string(id)));
+  if (element.isNull() || element["localName"].as<std::string>() != tag) return val::null();
+  return element;
 }
 
-int IndexOf(const val& event) {
-  return std::stoi(event["currentTarget"]["dataset"]["index"].as<std::string>());
-}
+int IndexOf(const val& event) { return Index(event["currentTarget"]); }
+
+int Index(const val& element) { return std::stoi(element["dataset"]["index"].as<std::string>()); }
 
 }  // namespace kelvaro

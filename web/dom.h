@@ -4,6 +4,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <string_view>
 
 namespace kelvaro {
 
@@ -13,9 +14,13 @@ val Document();
 
 val Create(const char* tag);
 
-void Style(val& element, const char* property, const std::string& value);
+// The document's element `id` where it is a `tag`, else null.
+val ById(std::string_view id, std::string_view tag);
 
 // The index in its array of the control whose element an event came to.
 int IndexOf(const val& event);
+
+// The index in its array of the control of `element`.
+int Index(const val& element);
 
 }  // namespace kelvaro

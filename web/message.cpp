@@ -1,5 +1,10 @@
 #include "web/message.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tables/markup.h"
 #include "web/bindings.h"
 #include "web/page.h"
 
@@ -90,26 +95,19 @@ void OnAlertClose(val) {
   if (!TheAlert().focusBeforeAlert.isNull()) CloseAlert();
 }
 
-void BuildAlert(val& root) {
+std::string AttachAlert() {
   Alert& state = TheAlert();
-  val alert = Create("dialog");
-  alert.set("id", "alert");
-  alert.call<void>("setAttribute", val("aria-modal"), val("true"));
-  alert.call<void>("setAttribute", val("aria-labelledby"), val("alert-title"));
-  alert.call<void>("setAttribute", val("aria-describedby"), val("alert-text"));
-  val title = Create("h2");
-  title.set("id", "alert-title");
-  title.set("textContent", PageCaption());
-  val message = Create("p");
-  message.set("id", "alert-text");
-  // The button's row is no form, which a screen reader would announce as one.
-  val row = Create("div");
-  val button = Create("button");
-  button.set("type", "button");
-  button.set("textContent", std::string("Добре"));
-  row.call<void>("append", button);
-  alert.call<void>("append", title, message, row);
-  root.call<void>("append", alert);
+  const std::pair<std::string_view, const char*> parts[] = {
+      {kAlertId, "dialog"}, {kAlertTitleId, "h2"}, {kAlertTextId, "p"}, {kAlertButtonId, "button"}};
+  std::vector<val> found;
+  for (const auto& [id, tag] : parts) {
+    found.push_back(ById(id, tag));
+    if (found.back().isNull()) return std::string(id);
+  }
+  val& alert = found[0];
+  val& button = found[3];
+  // The caption names the host the page is served from, which the markup cannot know.
+  found[1].set("textContent", PageCaption());
   Listen(alert, "close", OnAlertClose);
   Listen(alert, "cancel", OnAlertDismiss);
   Listen(alert, "keydown", OnAlertKey);
@@ -120,8 +118,9 @@ void BuildAlert(val& root) {
   ListenFirst(document, "click", OnAlertClick);
   ListenFirst(document, "focusin", OnAlertFocus);
   state.alert = alert;
-  state.alertText = message;
+  state.alertText = found[2];
   state.alertButton = button;
+  return {};
 }
 
 }  // namespace kelvaro

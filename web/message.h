@@ -9,7 +9,9 @@
 
 namespace kelvaro {
 
-void BuildAlert(val& root);
+// Finds the message's elements that the page's markup holds and attaches its handlers; gives the
+// id of one that is missing, and then attaches nothing, else "".
+std::string AttachAlert();
 
 bool AlertOpen();
 

@@ -139,6 +139,18 @@ void TellIfFull(int index, const std::string& text) {
 
 }  // namespace
 
+void AttachOperand(val& box) {
+  box.call<void>("removeAttribute", val("maxlength"));
+  Listen(box, "beforeinput", OnOperandBeforeInput);
+  Listen(box, "input", OnOperandInput);
+  Listen(box, "input", OnOperandEdited);
+  Listen(box, "compositionstart", OnOperandCompositionStart);
+  Listen(box, "compositionend", OnOperandCompositionEnd);
+  Listen(box, "dragenter", OnOperandDrag);
+  Listen(box, "dragover", OnOperandDrag);
+  KeepFitting(box, Limit(Index(box)));
+}
+
 void OnLimitPause(val) {
   Input& input = TheInput();
   input.limitTimer = 0;

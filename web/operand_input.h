@@ -7,6 +7,10 @@
 
 namespace kelvaro {
 
+// Takes over an operand box of the page's markup: its limit counts characters from here on, and
+// what was typed into it before is cut to what it takes.
+void AttachOperand(val& box);
+
 void OnOperandBeforeInput(val event);
 void OnOperandInput(val event);
 void OnOperandEdited(val event);

@@ -8,6 +8,7 @@
 
 #include "calc/controller.h"
 #include "tables/form.h"
+#include "tables/markup.h"
 #include "tables/status.h"
 #include "web/bindings.h"
 #include "web/message.h"
@@ -15,31 +16,6 @@
 
 namespace kelvaro {
 namespace {
-
-// The font the page brings along (kelvaro.css), for devices that have none of the window's.
-constexpr std::string_view kWebFont = "Kelvaro Serif";
-
-std::string CssPixels(int twips) { return std::to_string(Pixels(twips)) + "px"; }
-
-std::string Css(const Rgb& rgb) {
-  return "rgb(" + std::to_string(rgb.red) + "," + std::to_string(rgb.green) + "," +
-         std::to_string(rgb.blue) + ")";
-}
-
-std::string Id(ControlArray array, int index) {
-  return std::string(ArrayName(array)) + "-" + std::to_string(index);
-}
-
-// The stored place, which only the stored window's layout uses (kelvaro.css); a narrow or touch
-// screen lays the same controls out in their reading order.
-void Place(val& element, const ControlDefinition& control) {
-  Style(element, "--left", CssPixels(control.left));
-  Style(element, "--top", CssPixels(control.top));
-  Style(element, "--width", CssPixels(control.width));
-  Style(element, "--height", CssPixels(control.height));
-  if (control.background) Style(element, "background-color", Css(*control.background));
-  if (control.traits.centred) Style(element, "text-align", "center");
-}
 
 // An operand box the calculation reads and writes.
 class ElementBox : public TextBox {
@@ -160,123 +136,55 @@ void OnOutputInput(val event) {
 
 namespace {
 
-val CreateControl(const ControlDefinition& control, Page& page) {
-  const std::string text(control.text);
-  const Traits& traits = control.traits;
-  val element = val::null();
+// What the handlers need of a control's element, added to what the page's markup gave it.
+void Attach(const ControlDefinition& control, val& element, Page& page) {
   switch (control.kind) {
     case ControlKind::Label:
-      element = Create(traits.heading ? "h1" : "label");
-      element.set("textContent", text);
-      if (traits.buddy) element.set("htmlFor", Id(traits.buddy->array, traits.buddy->index));
+    case ControlKind::Frame:
       break;
     case ControlKind::TextBox:
-      if (traits.multiLine) {
-        // Not readOnly: Chromium tells a screen reader of no caret move in a read-only box, so
-        // the report could not be read line by line. Assistive tools are told it is read-only
-        // (Firefox heeds aria-readonly only with the role given), the handlers keep every edit
-        // out, and a phone shows no keyboard for it.
-        element = Create("textarea");
-        element.call<void>("setAttribute", val("role"), val("textbox"));
-        element.call<void>("setAttribute", val("aria-readonly"), val("true"));
-        element.set("inputMode", "none");
-        element.set("spellcheck", false);
-        OutputArea(element, page.output).SetText(text);
+      if (control.traits.multiLine) {
+        // The markup's read-only until now; from here on the handlers keep every edit out
+        // (markup.cpp says why).
+        element.call<void>("removeAttribute", val("readonly"));
+        page.output = element["value"].as<std::string>();
         Listen(element, "beforeinput", OnOutputBeforeInput);
         Listen(element, "input", OnOutputInput);
       } else {
-        element = Create("input");
-        element.set("type", "text");
-        element.set("value", text);
-        element.set("autocomplete", "off");
-        element.set("spellcheck", false);
-        Listen(element, "beforeinput", OnOperandBeforeInput);
-        Listen(element, "input", OnOperandInput);
-        Listen(element, "input", OnOperandEdited);
-        Listen(element, "compositionstart", OnOperandCompositionStart);
-        Listen(element, "compositionend", OnOperandCompositionEnd);
-        Listen(element, "dragenter", OnOperandDrag);
-        Listen(element, "dragover", OnOperandDrag);
+        AttachOperand(element);
       }
       break;
     case ControlKind::CommandButton:
-      element = Create("button");
-      element.set("type", "button");
-      element.set("textContent", text);
       Listen(element, "click", OnCommand1);
       break;
-    case ControlKind::Frame: {
-      element = Create("fieldset");
-      val legend = Create("legend");
-      legend.set("textContent", text);
-      element.call<void>("append", legend);
+    case ControlKind::OptionButton:
+      Listen(element, "click", OnOption1);
       break;
-    }
-    case ControlKind::OptionButton: {
-      element = Create("label");
-      val option = Create("input");
-      option.set("type", "radio");
-      option.set("name", std::string(ArrayName(control.array)));
-      option.set("id", Id(control.array, control.index));
-      option["dataset"].set("index", std::to_string(control.index));
-      Listen(option, "click", OnOption1);
-      element.call<void>("append", option, val(text));
-      page.controls.File(control, option);
-      return element;
-    }
   }
-  page.controls.File(control, element);
-  element.set("id", Id(control.array, control.index));
-  element["dataset"].set("index", std::to_string(control.index));
-  if (!traits.accessibleName.empty()) {
-    element.call<void>("setAttribute", val("aria-label"), val(std::string(traits.accessibleName)));
-  }
-  return element;
-}
-
-val FindBuilt(const std::vector<std::pair<const ControlDefinition*, val>>& built,
-              const ControlRef& ref) {
-  const ControlDefinition& control = Find(kControls, ref);
-  for (const auto& [definition, element] : built) {
-    if (definition == &control) return element;
-  }
-  throw std::logic_error("the page holds a control before its frame: " +
-                         std::string(ArrayName(ref.array)));
 }
 
 }  // namespace
 
-void BuildWindow(val root) {
+std::string AttachWindow() {
   Page& page = ThePage();
-  Document().set("title", PageCaption());
-  Style(root, "--width", CssPixels(kWindow.clientWidth));
-  Style(root, "--height", CssPixels(kWindow.clientHeight));
-  Style(root, "background-color", Css(kWindow.background));
-  std::string families;
-  for (const std::string_view family : kWindow.fontFamilies) {
-    families.append("\"").append(family).append("\", ");
-  }
-  Style(root, "font-family", families + "\"" + std::string(kWebFont) + "\", serif");
-  Style(root, "font-size", std::to_string(kWindow.fontPointSize) + "pt");
-
-  std::vector<std::pair<const ControlDefinition*, val>> built;
+  if (ById(kWindowId, "main").isNull()) return std::string(kWindowId);
+  std::vector<std::pair<const ControlDefinition*, val>> found;
   for (const ControlDefinition* control : ReadingOrder(kControls)) {
-    val element = CreateControl(*control, page);
-    element.call<void>("setAttribute", val("class"), val("control"));
-    Place(element, *control);
-    val parent = control->traits.container ? FindBuilt(built, *control->traits.container) : root;
-    parent.call<void>("append", element);
-    built.emplace_back(control, element);
+    const std::string id = ElementId({control->array, control->index});
+    val element = ById(id, ElementTag(*control));
+    if (element.isNull()) return id;
+    found.emplace_back(control, element);
+  }
+  page.status = ById(kStatusId, "div");
+  if (page.status.isNull()) return std::string(kStatusId);
+  if (const std::string missing = AttachAlert(); !missing.empty()) return missing;
+  for (auto& [control, element] : found) {
+    page.controls.File(*control, element);
+    Attach(*control, element, page);
   }
   page.controls.CheckWhole();
-  BuildAlert(root);
-  // There from the start, as screen readers watch only a live region they have met.
-  page.status = Create("div");
-  page.status.call<void>("setAttribute", val("role"), val("status"));
-  page.status.call<void>("setAttribute", val("aria-live"), val("polite"));
-  page.status.call<void>("setAttribute", val("class"), val("status"));
-  root.call<void>("append", page.status);
-  page.controls.Text2[0].call<void>("focus");
+  Document().set("title", PageCaption());
+  return {};
 }
 
 }  // namespace kelvaro

@@ -1,5 +1,5 @@
-// The window in the browser: built from the same stored definition as the desktop window, out of
-// the browser's own controls, with the same two handlers on the same calculation core. What the
+// The window in the browser: the page's markup, written from the same stored definition as the
+// desktop window, with the same two handlers on the same calculation core. What the
 // page's parts share: its controls, its caption and its status.
 #pragma once
 
@@ -39,8 +39,10 @@ void Announce(const std::string& text);
 // Tells what the output box now holds.
 void AnnounceOutput();
 
-// Builds the window into `root` and puts the focus into the first operand box.
-void BuildWindow(val root);
+// Finds the window's controls, the message and the status region that the page's markup holds,
+// by their ids, and attaches the handlers; gives the id of one that is missing or not the element
+// it should be, and then attaches nothing, else "".
+std::string AttachWindow();
 
 // The handlers of Command1 and Option1.
 void OnCommand1(val event);

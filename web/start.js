@@ -1,5 +1,6 @@
-// Starts the page: the window from the WebAssembly module, and the service worker that keeps the
-// page for use offline. Whatever stops the start is told to the user in place of the window. A
+// Starts the page: the WebAssembly module takes over the window that the page's markup shows, and
+// the service worker keeps the page for use offline. Whatever stops the start is told to the user
+// above the window. A
 // classic script, so that it runs where module scripts cannot (a page opened from the disk) and
 // inside the one-file page, whose glue comes just before it.
 "use strict";
@@ -18,6 +19,8 @@
     file: (name) => `Файлът ${name} не се зареди или не е от нужния вид. Проверете връзката ` +
       "с интернет и презаредете страницата." + AFTER,
     other: (error) => `Грешка при стартиране: ${error}. Презаредете страницата.` + AFTER,
+    missing: (id) => `В страницата липсва част от прозореца (${id}). Презаредете страницата.` +
+      AFTER,
   };
 
   let violated = "";
@@ -63,13 +66,11 @@
     });
   }
 
-  function start(kelvaro) {
-    const window_ = document.getElementById("window");
-    kelvaro.BuildWindow(window_);
-
-    // The stored window shows where it fits the screen (kelvaro.css) and its own texts. A user's
-    // text spacing or larger font that a stored box cannot hold lays the page out as on a narrow
-    // screen.
+  // The stored window shows where it fits the screen (kelvaro.css) and its own texts. A user's
+  // text spacing or larger font that a stored box cannot hold lays the page out as on a narrow
+  // screen. From the start, module or not: the window is in the page's markup.
+  const window_ = document.getElementById("window");
+  if (window_) {
     const stored = matchMedia(
       "(min-width: 506px) and (pointer: fine), (min-width: 506px) and (pointer: none)");
     function fit() {
@@ -85,6 +86,26 @@
     document.fonts.ready.then(fit);
     new MutationObserver(fit).observe(document.documentElement,
       { subtree: true, childList: true, attributes: true, attributeFilter: ["style"] });
+  }
+
+  // Until the module is ready the window is the browser's alone: what is typed stays in its
+  // boxes, and the clicks on Изчисли and on the options are kept, to be carried out in turn then.
+  const early = [];
+  function keep(event) {
+    const control = event.target.closest && event.target.closest(
+      "#window button, #window input[type=radio]");
+    if (control) early.push(control);
+  }
+  document.addEventListener("click", keep, true);
+
+  function start(kelvaro) {
+    document.removeEventListener("click", keep, true);
+    const missing = kelvaro.AttachWindow();
+    if (missing) {
+      stop(() => STOPS.missing(missing));
+      return;
+    }
+    for (const control of early) control.click();
     document.documentElement.dataset.ready = "";
     keepOffline();
   }

@@ -1,4 +1,4 @@
-# Copies index.html to OUT (which may be PAGE itself) with the style sheet's address carrying its content's hash: Firefox
+# Copies the page PAGE to OUT with the style sheet's address carrying its content's hash: Firefox
 # keeps a style sheet in memory by its address and may use it again, past the worker, for as long
 # as the host's caching lets it, so a new release's styles need an address of their own.
 # Usage: cmake -DPAGE=index.html -DSTYLES=kelvaro.css -DOUT=folder/index.html -P style_address.cmake

@@ -5,6 +5,7 @@ import functools
 import http.server
 import os
 import socket
+import sys
 import tempfile
 import threading
 
@@ -25,6 +26,11 @@ class Server(http.server.ThreadingHTTPServer):
     def __init__(self, *args):
         self.connections = []
         super().__init__(*args)
+
+    def handle_error(self, request, client_address):
+        # A browser that quits drops the answers it still waited for, which is no fault here.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
 
     def get_request(self):
         connection, address = super().get_request()

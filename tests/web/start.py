@@ -45,6 +45,22 @@ STOPS = [
 ]
 
 
+# What a pupil does before the module is ready, and what the boxes and the output then hold.
+def set_and_calculate(page):
+    """Types into one box, has a tool set too long a text in the other, presses Изчисли."""
+    page.box("Операнд 2").send_keys("10")
+    page.js("document.getElementById('Text2-0').value = '123456'")
+    page.control("button", "Изчисли").click()
+
+
+EARLY = [
+    ("typing, a text set by a tool and a click on Изчисли", set_and_calculate,
+     lambda core_text: ["1234", "10", core(core_text, "report", "1234", "10")[0]]),
+    ("a click on Imp", lambda page: page.control("radio", "Imp - Импликация").click(),
+     lambda core_text: ["", "", core(core_text, "table", "5")[0]]),
+]
+
+
 class Page(Suite):
     """The page at `address` in a browser of its own, not yet started."""
 
@@ -62,10 +78,9 @@ class Page(Suite):
         self.known = {}
 
     def message(self):
-        """The text the page shows where the window should be, on the first screen."""
+        """The text the page shows above the window, on the first screen."""
         return self.js("""const m = document.getElementById('start-failed');
-            return document.getElementById('window').childElementCount === 0
-                && m.checkVisibility({visibilityProperty: true})
+            return m.checkVisibility({visibilityProperty: true})
                 && m.getBoundingClientRect().top < innerHeight ? m.innerText : ''""")
 
     def works(self, what):
@@ -136,6 +151,28 @@ def main():
         page.driver.quit()
         server.stop()
 
+    # On a slow line the window shows and takes what is done to it before the module is there;
+    # the module then carries it out as it would have at once.
+    server = host(site, headers={"Content-Security-Policy": STRICT}, held={"/kelvaro.wasm": 3})
+    try:
+        for what, act, expected in EARLY:
+            page = Page(f"http://127.0.0.1:{server.server_port}/", core_text)
+            try:
+                page.driver.get(page.address)
+                page.known = {}
+                early = page.js("return !('ready' in document.documentElement.dataset)")
+                act(page)
+                page.wait(lambda: page.js("return 'ready' in document.documentElement.dataset"))
+                shown = [page.box(name).get_property("value") for name in ["Операнд 1", "Операнд 2"]]
+                shown.append(page.output())
+                expect = expected(core_text)
+                check(f"{what} before the module is ready: carried out once it is "
+                      f"({[s[:40] for s in shown]})", early and shown == expect)
+            finally:
+                page.driver.quit()
+    finally:
+        server.stop()
+
     for what, served, before, expected in STOPS:
         server = host(site, **served) if served is not None else None
         address = (f"http://127.0.0.1:{server.server_port}/" if server
@@ -151,6 +188,24 @@ def main():
             page.driver.quit()
             if server:
                 server.stop()
+
+    # A page whose window lacks a control, as a host's own edit of it may leave it, names it.
+    lacking = os.path.join(tempfile.mkdtemp(), "site")
+    shutil.copytree(site, lacking)
+    with open(os.path.join(lacking, "index.html"), encoding="utf-8") as page:
+        markup = page.read()
+    with open(os.path.join(lacking, "index.html"), "w", encoding="utf-8") as page:
+        page.write(re.sub(r'<input id="Text2-1"[^>]*>', "", markup))
+    server = host(lacking)
+    page = Page(f"http://127.0.0.1:{server.server_port}/", core_text)
+    try:
+        page.driver.get(page.address)
+        shown = page.wait(page.message, 12) or ""
+        check(f"a page that lacks a control of the window names it ({shown!r})",
+              "не може да тръгне. В страницата липсва част от прозореца (Text2-1)" in shown)
+    finally:
+        page.driver.quit()
+        server.stop()
 
     # Alone in a folder, as on a USB stick.
     alone = os.path.join(tempfile.mkdtemp(), "kelvaro.html")

@@ -567,7 +567,7 @@ class Suite(Checks):
             self.screen(metrics, touch)
             self.open()
             order = self.js("return [...document.querySelectorAll('#window .control')]"
-                            ".map(e => e.id || e.querySelector('input').id)")
+                            ".map(e => (e.querySelector(':scope > input[type=radio]') || e).id)")
             self.check(f"{what}: the page holds the controls in the reading order ({order})",
                        order == expected)
             placed = self.measure("""[['Label1-1', 'Text2-0'], ['Label1-2', 'Text2-1']]
