@@ -1,9 +1,11 @@
-// Decimal texts of a double by the C library's printf and strtod, for C++ libraries without
-// std::to_chars for floating point (LLVM's libc++ before 14, and the one emscripten ships).
-// They give the very texts to_chars gives.
+// Decimal texts of a double and doubles of decimal texts, by exact decimal arithmetic, for C++
+// libraries without std::to_chars and std::from_chars for floating point (LLVM's libc++ before
+// 20, and the one emscripten ships). They give the very texts and values those give; unlike the
+// C library's printf and strtod, they need no locale and, in WebAssembly, no 128-bit long double.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kelvaro {
 
@@ -14,5 +16,10 @@ std::string WholeRealText(double value);
 // scientific format), or else in whichever of plain and exponent form is shorter, plain on a tie
 // (as to_chars with no format).
 std::string ShortestRealText(double value, bool exponentForm);
+
+// The double nearest to `number` (digits with an optional full stop and fraction, then an
+// optional exponent: e or E, an optional sign, digits), an exact half going to the even one.
+// When that is beyond the largest double, gives 0 and sets `tooLarge`.
+double NearestReal(std::string_view number, bool& tooLarge);
 
 }  // namespace kelvaro
