@@ -109,8 +109,7 @@ bool ReadsAtMost(const Decimal& number, const Decimal& halfway, std::uint64_t bi
   return order < 0 || (order == 0 && bits % 2 == 0);
 }
 
-// The number to `count` significant digits, an exact half going to the even one, as printf
-// rounds.
+// The number to `count` significant digits, an exact half going to the even one.
 Decimal Rounded(Decimal number, std::size_t count) {
   if (number.digits.size() <= count) return number;
   // With no trailing zeros, what follows the kept digits is a half only when it is one 5.
@@ -141,8 +140,7 @@ struct Digits {
 Digits ShortestDigits(double value) {
   const std::uint64_t bits = BitsOf(std::fabs(value));
   const Decimal exact = Exact(bits);
-  // The value rounded to the first count of digits that reads back, as printf's first precision
-  // that reads back gives it; 17 digits always read back.
+  // The value rounded to the first count of digits that reads back; 17 always read back.
   const Decimal below = Halfway(bits - 1);
   const Decimal above = Halfway(bits);
   Decimal shortest;
