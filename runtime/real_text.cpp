@@ -48,12 +48,12 @@ Decimal Exact(std::uint64_t mantissa, int exponent) {
     carry(rest);
   }
   Decimal exact;
-  if (words.empty()) return exact;
-  exact.digits = std::to_string(words.back());
-  for (std::size_t i = words.size() - 1; i-- > 0;) {
-    const std::string word = std::to_string(words[i]);
-    exact.digits.append(9 - word.size(), '0').append(word);
+  exact.digits.resize(9 * words.size());
+  auto digit = exact.digits.end();
+  for (std::uint32_t word : words) {
+    for (int i = 0; i < 9; ++i, word /= 10) *--digit = static_cast<char>('0' + word % 10);
   }
+  exact.digits.erase(0, exact.digits.find_first_not_of('0'));
   exact.exponent = static_cast<long long>(exact.digits.size()) + std::min(exponent, 0);
   TrimZeros(exact);
   return exact;
