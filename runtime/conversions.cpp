@@ -4,14 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
-#if !defined(__cpp_lib_to_chars)
-#include <cerrno>
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
-#endif
 
 #include "runtime/overflow_error.h"
 #include "runtime/real_text.h"
@@ -42,22 +34,6 @@ bool TooLarge(std::string_view mantissa, long long exponent) {
   return intDigits - position - 1 + exponent > 0;
 }
 
-#if !defined(__cpp_lib_to_chars)
-// The C locale, in which strtod's decimal point is a full stop whatever the machine's locale.
-// Without it no number can be read as written, so the program stops at its start, saying why.
-locale_t ClassicLocale() {
-  const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
-  if (classic == nullptr) {
-    std::fprintf(stderr, "Kelvaro: the C locale, which numbers are read in, cannot be made (%s).\n",
-                 std::strerror(errno));
-    std::abort();
-  }
-  return classic;
-}
-
-const locale_t kClassic = ClassicLocale();
-#endif
-
 // The value of an unsigned decimal number with optional fraction and exponent, correctly rounded;
 // `outOfRange` when the library reports it too large or too small for a double.
 double ReadDecimal(std::string_view number, bool& outOfRange) {
@@ -67,15 +43,9 @@ double ReadDecimal(std::string_view number, bool& outOfRange) {
   outOfRange = result.ec == std::errc::result_out_of_range;
   return outOfRange ? 0.0 : value;
 #else
-  // LLVM's libc++ before version 20 has no from_chars for double. The C library's strtod
-  // rounds as correctly, in the C locale. It reports a result too large or too small with
-  // ERANGE and keeps a subnormal's value. A stream would do the same at the cost of iostream in
-  // the page.
-  const std::string terminated(number);
-  errno = 0;
-  const double value = strtod_l(terminated.c_str(), nullptr, kClassic);
-  outOfRange = errno == ERANGE;
-  return std::isfinite(value) ? value : 0.0;
+  // LLVM's libc++ before version 20 has no from_chars for double. Only a value too large is out
+  // of range here; one too small reads as the nearest double, as the caller wants.
+  return NearestReal(number, outOfRange);
 #endif
 }
 

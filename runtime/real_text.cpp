@@ -1,14 +1,134 @@
 #include "runtime/real_text.h"
 
-#include <array>
-#include <cctype>
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
-#include <string_view>
+#include <cstring>
+#include <vector>
 
 namespace kelvaro {
 namespace {
+
+// A number of at least 0 as 0.digits x 10^exponent, the digits without leading or trailing
+// zeros; zero has none.
+struct Decimal {
+  std::string digits;
+  long long exponent = 0;
+};
+
+void TrimZeros(Decimal& number) {
+  while (!number.digits.empty() && number.digits.back() == '0') number.digits.pop_back();
+}
+
+std::uint32_t Power(std::uint32_t base, int exponent) {
+  std::uint32_t power = 1;
+  for (int i = 0; i < exponent; ++i) power *= base;
+  return power;
+}
+
+// mantissa x 2^exponent, exactly.
+Decimal Exact(std::uint64_t mantissa, int exponent) {
+  constexpr std::uint32_t kBase = 1'000'000'000;
+  std::vector<std::uint32_t> words;  // in base 10^9, the least significant first
+  const auto carry = [&](std::uint64_t rest) {
+    for (; rest != 0; rest /= kBase) words.push_back(static_cast<std::uint32_t>(rest % kBase));
+  };
+  carry(mantissa);
+  // 2^-n is 5^n / 10^n: the fives go into the words, the tens into the exponent. Factors of at
+  // most 5^13 keep each step within 64 bits.
+  for (int n = std::abs(exponent); n > 0; n -= 13) {
+    const std::uint32_t factor = Power(exponent > 0 ? 2 : 5, std::min(n, 13));
+    std::uint64_t rest = 0;
+    for (std::uint32_t& word : words) {
+      rest += std::uint64_t{word} * factor;
+      word = static_cast<std::uint32_t>(rest % kBase);
+      rest /= kBase;
+    }
+    carry(rest);
+  }
+  Decimal exact;
+  exact.digits.resize(9 * words.size());
+  auto digit = exact.digits.end();
+  for (std::uint32_t word : words) {
+    for (int i = 0; i < 9; ++i, word /= 10) *--digit = static_cast<char>('0' + word % 10);
+  }
+  exact.digits.erase(0, exact.digits.find_first_not_of('0'));
+  exact.exponent = static_cast<long long>(exact.digits.size()) + std::min(exponent, 0);
+  TrimZeros(exact);
+  return exact;
+}
+
+// Below 0, 0 or above 0 as a is below, at or above b.
+int Compare(const Decimal& a, const Decimal& b) {
+  if (a.digits.empty() || b.digits.empty()) {
+    return static_cast<int>(!a.digits.empty()) - static_cast<int>(!b.digits.empty());
+  }
+  if (a.exponent != b.exponent) return a.exponent < b.exponent ? -1 : 1;
+  return a.digits.compare(b.digits);
+}
+
+constexpr std::uint64_t kInfinityBits = 0x7FF0'0000'0000'0000;
+
+std::uint64_t BitsOf(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// The double of `bits` (at least 0, up to infinity's) as mantissa x 2^exponent.
+struct Binary {
+  std::uint64_t mantissa;
+  int exponent;
+};
+
+Binary Split(std::uint64_t bits) {
+  const auto field = static_cast<int>(bits >> 52);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (field == 0) return {fraction, -1074};
+  return {fraction | std::uint64_t{1} << 52, field - 1075};
+}
+
+Decimal Exact(std::uint64_t bits) {
+  const Binary binary = Split(bits);
+  return Exact(binary.mantissa, binary.exponent);
+}
+
+// Halfway between the doubles of `bits` and of `bits + 1`, exactly.
+Decimal Halfway(std::uint64_t bits) {
+  const Binary low = Split(bits);
+  const Binary high = Split(bits + 1);
+  // Neighbours' exponents differ by one at most, where a binade begins.
+  return Exact(low.mantissa + (high.mantissa << (high.exponent - low.exponent)), low.exponent - 1);
+}
+
+// Whether the number reads as the double of `bits` or a smaller one: it is below the halfway to
+// the next double, or on it when the double of `bits` is the even one of the two.
+bool ReadsAtMost(const Decimal& number, const Decimal& halfway, std::uint64_t bits) {
+  const int order = Compare(number, halfway);
+  return order < 0 || (order == 0 && bits % 2 == 0);
+}
+
+// The number to `count` significant digits, an exact half going to the even one.
+Decimal Rounded(Decimal number, std::size_t count) {
+  if (number.digits.size() <= count) return number;
+  // With no trailing zeros, what follows the kept digits is a half only when it is one 5.
+  const char next = number.digits[count];
+  const bool up = next > '5' || (next == '5' && (number.digits.size() > count + 1 ||
+                                                 (number.digits[count - 1] - '0') % 2 == 1));
+  number.digits.resize(count);
+  if (up) {
+    while (!number.digits.empty() && number.digits.back() == '9') number.digits.pop_back();
+    if (number.digits.empty()) {
+      number.digits = "1";
+      ++number.exponent;
+    } else {
+      ++number.digits.back();
+    }
+  }
+  TrimZeros(number);
+  return number;
+}
 
 // value = sign digits[0].digits[1..] x 10^exponent, with the fewest digits that read back.
 struct Digits {
@@ -18,28 +138,18 @@ struct Digits {
 };
 
 Digits ShortestDigits(double value) {
-  std::array<char, 64> text{};
-  // printf rounds correctly, so the first precision that reads back gives the closest of the
-  // shortest digit strings, as to_chars chooses it; 17 significant digits always read back.
-  for (int precision = 0; precision <= 16; ++precision) {
-    std::snprintf(text.data(), text.size(), "%.*e", precision, value);
-    if (std::strtod(text.data(), nullptr) == value) break;
+  const std::uint64_t bits = BitsOf(std::fabs(value));
+  const Decimal exact = Exact(bits);
+  // The value rounded to the first count of digits that reads back; 17 always read back.
+  const Decimal below = Halfway(bits - 1);
+  const Decimal above = Halfway(bits);
+  Decimal shortest;
+  for (std::size_t count = 1; count <= 17; ++count) {
+    shortest = Rounded(exact, count);
+    if (ReadsAtMost(shortest, above, bits) && !ReadsAtMost(shortest, below, bits - 1)) break;
   }
-  Digits parsed;
-  const std::string_view printed(text.data());
-  std::size_t i = 0;
-  if (printed[i] == '-') {
-    parsed.negative = true;
-    ++i;
-  }
-  for (; i < printed.size() && printed[i] != 'e'; ++i) {
-    if (std::isdigit(static_cast<unsigned char>(printed[i]))) parsed.digits += printed[i];
-  }
-  parsed.exponent = std::atoi(printed.data() + i + 1);
-  while (parsed.digits.size() > 1 && parsed.digits.back() == '0') parsed.digits.pop_back();
-  return parsed;
+  return {std::signbit(value), shortest.digits, static_cast<int>(shortest.exponent - 1)};
 }
-
 std::string ExponentForm(const Digits& d) {
   std::string text = d.negative ? "-" : "";
   text += d.digits[0];
@@ -66,9 +176,12 @@ std::string PlainForm(const Digits& d) {
 }  // namespace
 
 std::string WholeRealText(double value) {
-  std::array<char, 512> text{};  // the longest whole double has 309 digits
-  std::snprintf(text.data(), text.size(), "%.0f", value);
-  return text.data();
+  const std::string sign = std::signbit(value) ? "-" : "";
+  if (std::isinf(value)) return sign + "inf";
+  const Decimal exact = Exact(BitsOf(std::fabs(value)));
+  if (exact.digits.empty()) return sign + "0";
+  const auto zeros = static_cast<std::size_t>(exact.exponent) - exact.digits.size();
+  return sign + exact.digits + std::string(zeros, '0');
 }
 
 std::string ShortestRealText(double value, bool exponentForm) {
@@ -82,6 +195,51 @@ std::string ShortestRealText(double value, bool exponentForm) {
   if (exponentForm) return exponent;
   std::string plain = PlainForm(digits);
   return plain.size() <= exponent.size() ? plain : exponent;
+}
+
+double NearestReal(std::string_view number, bool& tooLarge) {
+  Decimal decimal;
+  std::size_t i = 0;
+  bool fraction = false;
+  for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+    if (number[i] == '.') {
+      fraction = true;
+    } else if (number[i] != '0' || !decimal.digits.empty()) {
+      decimal.digits += number[i];
+      if (!fraction) ++decimal.exponent;
+    } else if (fraction) {
+      --decimal.exponent;
+    }
+  }
+  if (i < number.size()) {
+    ++i;
+    const bool negative = i < number.size() && number[i] == '-';
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+    // Beyond a billion, any exponent is out of every double's range.
+    long long exponent = 0;
+    for (; i < number.size() && exponent < 1'000'000'000; ++i) {
+      exponent = exponent * 10 + (number[i] - '0');
+    }
+    decimal.exponent += negative ? -exponent : exponent;
+  }
+  TrimZeros(decimal);
+
+  // The first double, infinity last, that the number reads as or as less than.
+  std::uint64_t low = 0;
+  std::uint64_t high = kInfinityBits;
+  while (low < high) {
+    const std::uint64_t middle = low + (high - low) / 2;
+    if (ReadsAtMost(decimal, Halfway(middle), middle)) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  tooLarge = low == kInfinityBits;
+  if (tooLarge) return 0.0;
+  double value = 0.0;
+  std::memcpy(&value, &low, sizeof value);
+  return value;
 }
 
 }  // namespace kelvaro

@@ -10,11 +10,10 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-# What the page shows and a user types: printable ASCII, the no-break space and guillemets, the
-# Bulgarian alphabet with its accented Ѝ and ѝ, dashes, Bulgarian quotes, the ellipsis and the
-# numero sign. A character beyond these takes the device's own serif.
-CHARACTERS = ("U+0020-007E,U+00A0,U+00AB,U+00BB,U+040D,U+0410-044F,U+045D,U+2013-2014,"
-              "U+201C-201E,U+2026,U+2116")
+# What the page shows and a user types: printable ASCII, the no-break space, the Bulgarian
+# alphabet with its accented Ѝ and ѝ, and the en dash. A character beyond these takes the
+# device's own serif.
+CHARACTERS = "U+0020-007E,U+00A0,U+040D,U+0410-044F,U+045D,U+2013"
 FAMILY = "Kelvaro Serif"
 
 

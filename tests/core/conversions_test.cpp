@@ -12,6 +12,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "runtime/overflow_error.h"
 #include "runtime/real_text.h"
@@ -19,6 +20,13 @@
 
 namespace kelvaro {
 namespace {
+
+// Halfway between the largest double and 2^1024: it reads as infinity, the even one of the two.
+const std::string kHalfwayToInfinity =
+    "17976931348623158079372897140530341507993413271003782693617377898044496829276475094664901797"
+    "75872070963302864166928879109465555478519404026306574886715058206819089020007083836762738548"
+    "45817711531764475730270069855571366959622842914819860834936475292719074168444365510704342711"
+    "559699508093042880177904174497792";
 
 struct TextCase {
   std::string text;
@@ -36,15 +44,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TextCase{"5", 5}, TextCase{"-7", -7}, TextCase{"+3", 3}, TextCase{"  12\t ", 12},
         TextCase{"\t5", 5}, TextCase{"0012", 12}, TextCase{"2.5", 2.5}, TextCase{".5", 0.5},
-        TextCase{"5.", 5}, TextCase{"4e4", 40000}, TextCase{"1E3", 1000}, TextCase{"2e-1", 0.2},
-        TextCase{"1e+2", 100}, TextCase{"32767.5", 32767.5}, TextCase{"1e-999", 0},
-        TextCase{"2e-324", 0}, TextCase{"1e-310", 1e-310}, TextCase{"4.9e-324", 4.9e-324},
-        TextCase{"1.7976931348623157e308", 1.7976931348623157e308}, TextCase{"0.1", 0.1},
-        TextCase{"9007199254740993", 9007199254740992.0}, TextCase{"12abc", 12}, TextCase{"3e", 3},
-        TextCase{"3e+x", 3}, TextCase{"1 2", 1}, TextCase{"1,5", 1}, TextCase{"0x10", 0},
-        TextCase{"&H10", 0}, TextCase{"", 0}, TextCase{"   ", 0}, TextCase{"-", 0},
-        TextCase{".", 0}, TextCase{"- 5", 0}, TextCase{"e5", 0}, TextCase{"inf", 0},
-        TextCase{"nan", 0}, TextCase{"пет", 0}),
+        TextCase{"5.", 5}, TextCase{"0.001", 0.001}, TextCase{"4e4", 40000}, TextCase{"1E3", 1000},
+        TextCase{"2e-1", 0.2}, TextCase{"1e+2", 100}, TextCase{"32767.5", 32767.5},
+        TextCase{"1e-999", 0}, TextCase{"2e-324", 0}, TextCase{"1e-310", 1e-310},
+        TextCase{"4.9e-324", 4.9e-324}, TextCase{"1.7976931348623157e308", 1.7976931348623157e308},
+        TextCase{"0.1", 0.1}, TextCase{"9007199254740993", 9007199254740992.0},
+        TextCase{"12abc", 12}, TextCase{"3e", 3}, TextCase{"3e+x", 3}, TextCase{"1 2", 1},
+        TextCase{"1,5", 1}, TextCase{"0x10", 0}, TextCase{"&H10", 0}, TextCase{"", 0},
+        TextCase{"   ", 0}, TextCase{"-", 0}, TextCase{".", 0}, TextCase{"- 5", 0},
+        TextCase{"e5", 0}, TextCase{"inf", 0}, TextCase{"nan", 0}, TextCase{"пет", 0},
+        // Halfway between two doubles, to the even one; either side of the halfway from the
+        // smallest subnormal to 0; just under the halfway from the largest double to 2^1024.
+        TextCase{"2.0000000000000002220446049250313080847263336181640625", 2},
+        TextCase{"1.00000000000000033306690738754696212708950042724609375", 1 + 2 * DBL_EPSILON},
+        TextCase{"2.4703282292062328e-324", 4.9406564584124654e-324},
+        TextCase{"2.4703282292062327e-324", 0}, TextCase{"1.7976931348623158e308", DBL_MAX}),
     [](const auto& info) { return CaseName(info.param.text); });
 
 TEST(TextToNumberTest, NegativeZeroIsZero) { EXPECT_EQ(TextToNumber("-0"), 0.0); }
@@ -89,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TooLargeCase{"1e999", "1e999"}, TooLargeCase{" -1e999x", "-1e999"},
                     TooLargeCase{std::string("1").append(400, '0'),
                                  std::string("1").append(400, '0')},
-                    TooLargeCase{"0.01e99999999999999999999", "0.01e99999999999999999999"}),
+                    TooLargeCase{"0.01e99999999999999999999", "0.01e99999999999999999999"},
+                    TooLargeCase{kHalfwayToInfinity, kHalfwayToInfinity}),
     [](const auto& info) { return CaseName(info.param.text); });
 
 TEST(FormatIntegerTest, DecimalWithMinusWhenNegative) {
@@ -110,7 +125,7 @@ TEST(FormatRealTest, WholeAsPlainDigitsOtherwiseShortest) {
   EXPECT_EQ(FormatReal(1e-7), "1e-07");
 }
 
-// The printf path, for libraries without to_chars for doubles: the texts to_chars gives, here
+// The exact path, for libraries without to_chars for doubles: the texts to_chars gives, here
 // written out, so that every build checks them, the WebAssembly one included.
 struct RealTextCase {
   std::string name;
@@ -160,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return CaseName(info.param.name); });
 
 #if defined(__cpp_lib_to_chars)
-// Where to_chars exists, the printf path agrees with it on doubles of every magnitude.
+// Where to_chars exists, the exact path agrees with it on doubles of every magnitude.
 TEST(RealTextTest, AgreesWithToCharsEverywhere) {
   std::mt19937_64 random(20261218);
   for (int i = 0; i < 20000; ++i) {
@@ -178,6 +193,38 @@ TEST(RealTextTest, AgreesWithToCharsEverywhere) {
         << value;
     end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::scientific);
     ASSERT_EQ(ShortestRealText(value, true), std::string(buffer.begin(), end.ptr)) << value;
+  }
+}
+
+// Where from_chars exists, the exact path reads numbers as it does: digits of every length with
+// the point anywhere, from beyond the smallest double to beyond the largest, and the integers
+// halfway between two doubles.
+TEST(NearestRealTest, AgreesWithFromCharsEverywhere) {
+  std::mt19937_64 random(20261219);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 1000; ++i) {
+    std::string text;
+    for (std::uint64_t digits = 1 + random() % 25; digits > 0; --digits)
+      text += "0123456789"[random() % 10];
+    if (random() % 2) text.insert(random() % (text.size() + 1), ".");
+    const int exponent = static_cast<int>(random() % 680) - 350;
+    texts.push_back(text + "e" + std::to_string(exponent));
+    const std::uint64_t halfway = (std::uint64_t{1} << 53) + 2 * (random() % 1000000) + 1;
+    texts.push_back(std::to_string(halfway << random() % 11));
+  }
+  for (const std::string& text : texts) {
+    double expected = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), expected);
+    bool tooLarge = false;
+    const double value = NearestReal(text, tooLarge);
+    if (result.ec == std::errc::result_out_of_range) {
+      // Too large, or so small that it reads as 0.
+      ASSERT_TRUE(tooLarge || value == 0) << text;
+      ASSERT_EQ(tooLarge, text.find("e-") == std::string::npos) << text;
+    } else {
+      ASSERT_FALSE(tooLarge) << text;
+      ASSERT_EQ(value, expected) << text;
+    }
   }
 }
 #endif
