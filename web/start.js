@@ -40,11 +40,11 @@
 
   function stop(explain) {
     // A policy's violation is reported in a task of its own, after the failure it caused.
-    setTimeout(() => {
+    parsed.then(() => setTimeout(() => {
       const message = document.getElementById("start-failed");
       message.textContent = "Kelvaro не може да тръгне. " + explain();
       message.classList.add("shown");
-    });
+    }));
   }
 
   // The one-file page brings its glue along; the hosted page loads it as a module.
@@ -66,11 +66,22 @@
     });
   }
 
+  // Run as soon as it has arrived, before the page is parsed, so that the program loads at once;
+  // what needs the page waits for it.
+  const parsed = new Promise((resolve) => {
+    if (document.readyState === "loading") {
+      document.addEventListener("DOMContentLoaded", resolve, { once: true });
+    } else {
+      resolve();
+    }
+  });
+
   // The stored window shows where it fits the screen (kelvaro.css) and its own texts. A user's
   // text spacing or larger font that a stored box cannot hold lays the page out as on a narrow
-  // screen. From the start, module or not: the window is in the page's markup.
-  const window_ = document.getElementById("window");
-  if (window_) {
+  // screen. From the start, program or not: the window is in the page's markup.
+  function layOut() {
+    const window_ = document.getElementById("window");
+    if (!window_) return;
     const stored = matchMedia(
       "(min-width: 506px) and (pointer: fine), (min-width: 506px) and (pointer: none)");
     function fit() {
@@ -87,6 +98,7 @@
     new MutationObserver(fit).observe(document.documentElement,
       { subtree: true, childList: true, attributes: true, attributeFilter: ["style"] });
   }
+  parsed.then(layOut);
 
   // Until the module is ready the window is the browser's alone: what is typed stays in its
   // boxes, and the clicks on Изчисли and on the options are kept, to be carried out in turn then.
@@ -115,8 +127,8 @@
   } else {
     const glue = oneFile ? Promise.resolve(createKelvaro)
       : import("./kelvaro.mjs").then((module) => module.default);
-    glue.then((create) => create())
-      .then(start)
+    Promise.all([glue.then((create) => create()), parsed])
+      .then(([kelvaro]) => start(kelvaro))
       .catch((error) => stop(() => why(error)));
   }
 }
