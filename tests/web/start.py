@@ -189,6 +189,24 @@ def main():
             if server:
                 server.stop()
 
+    # Without JavaScript the window shows all the same, and says why it does not calculate.
+    server = host(site)
+    page = Page(f"http://127.0.0.1:{server.server_port}/", core_text)
+    try:
+        page.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
+        page.driver.get(page.address)
+        shown = page.js("""const controls = [...document.querySelectorAll('#window .control')];
+            const said = document.getElementById('no-script');
+            return [controls.length, controls.every((c) => c.checkVisibility()),
+                    said && said.checkVisibility() ? said.innerText : '',
+                    getComputedStyle(document.getElementById('start-failed')).display]""")
+        check(f"without JavaScript the window shows, saying it calculates only with it ({shown})",
+              shown[:2] == [14, True] and "смята само с JavaScript" in shown[2]
+              and shown[3] == "none")
+    finally:
+        page.driver.quit()
+        server.stop()
+
     # A page whose window lacks a control, as a host's own edit of it may leave it, names it.
     lacking = os.path.join(tempfile.mkdtemp(), "site")
     shutil.copytree(site, lacking)
