@@ -163,7 +163,8 @@ def main():
                 early = page.js("return !('ready' in document.documentElement.dataset)")
                 act(page)
                 page.wait(lambda: page.js("return 'ready' in document.documentElement.dataset"))
-                shown = [page.box(name).get_property("value") for name in ["Операнд 1", "Операнд 2"]]
+                shown = [page.box(name).get_property("value")
+                         for name in ["Операнд 1", "Операнд 2"]]
                 shown.append(page.output())
                 expect = expected(core_text)
                 check(f"{what} before the module is ready: carried out once it is "
