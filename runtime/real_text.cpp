@@ -120,7 +120,7 @@ Decimal Rounded(Decimal number, std::size_t count) {
   if (up) {
     while (!number.digits.empty() && number.digits.back() == '9') number.digits.pop_back();
     if (number.digits.empty()) {
-      number.digits = "1";
+      number.digits.assign(1, '1');  // not = "1", which GCC 12 at -O3 warns of wrongly
       ++number.exponent;
     } else {
       ++number.digits.back();

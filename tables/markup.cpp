@@ -1,6 +1,6 @@
 #include "tables/markup.h"
 
-#include <algorithm>
+#include <initializer_list>
 
 #include "tables/overflow_message.h"
 
@@ -40,8 +40,16 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
+// The pieces one after the other, each appended in place: no string is put in front of another,
+// which GCC 12 at -O3 warns of wrongly (-Wrestrict).
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+  std::string joined;
+  for (const std::string_view piece : pieces) joined += piece;
+  return joined;
+}
+
 std::string Attribute(std::string_view name, std::string_view value) {
-  return " " + std::string(name) + "=\"" + Escaped(value) + "\"";
+  return Joined({" ", name, "=\"", Escaped(value), "\""});
 }
 
 // The id of the row that holds an option's radio button and its text.
@@ -155,14 +163,15 @@ std::string WindowMarkup(const WindowDefinition& window,
   // The message, closed until an overflow is told; its button's row is no form, which a screen
   // reader would announce as one. The status region is there from the start, as screen readers
   // watch only a live region they have met.
-  markup += "<dialog" + Attribute("id", kAlertId) + " aria-modal=\"true\"" +
-            Attribute("aria-labelledby", kAlertTitleId) +
-            Attribute("aria-describedby", kAlertTextId) + "><h2" + Attribute("id", kAlertTitleId) +
-            ">" + Escaped(Caption(window, window.address)) + "</h2><p" +
-            Attribute("id", kAlertTextId) + "></p><div><button" + Attribute("id", kAlertButtonId) +
-            " type=\"button\">" + Escaped(kAlertButton) + "</button></div></dialog>\n";
-  markup += "<div" + Attribute("id", kStatusId) + " class=\"status\" role=\"status\"" +
-            " aria-live=\"polite\"></div>\n";
+  markup +=
+      Joined({"<dialog", Attribute("id", kAlertId), " aria-modal=\"true\"",
+              Attribute("aria-labelledby", kAlertTitleId),
+              Attribute("aria-describedby", kAlertTextId), "><h2", Attribute("id", kAlertTitleId),
+              ">", Escaped(Caption(window, window.address)), "</h2><p",
+              Attribute("id", kAlertTextId), "></p><div><button", Attribute("id", kAlertButtonId),
+              " type=\"button\">", Escaped(kAlertButton), "</button></div></dialog>\n"});
+  markup += Joined({"<div", Attribute("id", kStatusId),
+                    " class=\"status\" role=\"status\" aria-live=\"polite\"></div>\n"});
   return markup + "</main>\n";
 }
 
@@ -171,24 +180,25 @@ std::string WindowStyles(const WindowDefinition& window,
   CheckTable(controls);
   std::string families;
   for (const std::string_view family : window.fontFamilies) {
-    families += "\"" + std::string(family) + "\",";
+    families += Joined({"\"", family, "\","});
   }
-  std::string styles = Rule(
-      "#" + std::string(kWindowId),
-      Pixels("--width", window.clientWidth) + Pixels("--height", window.clientHeight) +
-          Colour(window.background) + "font-family:" + families + "\"" + std::string(kWebFont) +
-          "\",serif;font-size:" + std::to_string(window.fontPointSize) + "pt;");
+  std::string styles =
+      Rule(Joined({"#", kWindowId}),
+           Joined({Pixels("--width", window.clientWidth), Pixels("--height", window.clientHeight),
+                   Colour(window.background), "font-family:", families, "\"", kWebFont,
+                   "\",serif;font-size:", std::to_string(window.fontPointSize), "pt;"}));
   // The stored place, which only the stored window's layout uses (kelvaro.css); a narrow or touch
   // screen lays the same controls out in their reading order.
   for (const ControlDefinition* control : ReadingOrder(controls)) {
-    std::string declarations = Pixels("--left", control->left) + Pixels("--top", control->top) +
-                               Pixels("--width", control->width) +
-                               Pixels("--height", control->height);
+    std::string declarations =
+        Joined({Pixels("--left", control->left), Pixels("--top", control->top),
+                Pixels("--width", control->width), Pixels("--height", control->height)});
     if (control->background) declarations += Colour(*control->background);
     if (control->traits.centred) declarations += "text-align:center;";
     const bool option = control->kind == ControlKind::OptionButton;
-    styles += Rule("#" + (option ? RowId(*control) : ElementId({control->array, control->index})),
-                   declarations);
+    styles +=
+        Rule(Joined({"#", option ? RowId(*control) : ElementId({control->array, control->index})}),
+             declarations);
   }
   return styles;
 }

@@ -206,7 +206,7 @@ TEST(NearestRealTest, AgreesWithFromCharsEverywhere) {
     std::string text;
     for (std::uint64_t digits = 1 + random() % 25; digits > 0; --digits)
       text += "0123456789"[random() % 10];
-    if (random() % 2) text.insert(random() % (text.size() + 1), ".");
+    if (random() % 2) text.insert(random() % (text.size() + 1), 1, '.');
     const int exponent = static_cast<int>(random() % 680) - 350;
     texts.push_back(text + "e" + std::to_string(exponent));
     const std::uint64_t halfway = (std::uint64_t{1} << 53) + 2 * (random() % 1000000) + 1;
