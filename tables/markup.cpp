@@ -52,6 +52,13 @@ std::string Attribute(std::string_view name, std::string_view value) {
   return Joined({" ", name, "=\"", Escaped(value), "\""});
 }
 
+// The start tag of `element` with its id, open for more attributes; and its end tag.
+std::string Open(const PageElement& element) {
+  return Joined({"<", element.tag, Attribute("id", element.id)});
+}
+
+std::string Close(const PageElement& element) { return Joined({"</", element.tag, ">"}); }
+
 // The id of the row that holds an option's radio button and its text.
 std::string RowId(const ControlDefinition& option) {
   return ElementId({option.array, option.index}) + "-row";
@@ -145,7 +152,7 @@ std::string WindowMarkup(const WindowDefinition& window,
                          std::span<const ControlDefinition> controls) {
   CheckTable(controls);
   const std::vector<const ControlDefinition*> focus = FocusOrder(controls);
-  std::string markup = "<main" + Attribute("id", kWindowId) + ">\n";
+  std::string markup = Joined({Open(kWindowElement), ">\n"});
   // The controls a frame holds come just after it in the reading order; its end comes after
   // them, before the next control that it does not hold.
   const ControlDefinition* frame = nullptr;
@@ -163,16 +170,19 @@ std::string WindowMarkup(const WindowDefinition& window,
   // The message, closed until an overflow is told; its button's row is no form, which a screen
   // reader would announce as one. The status region is there from the start, as screen readers
   // watch only a live region they have met.
-  markup +=
-      Joined({"<dialog", Attribute("id", kAlertId), " aria-modal=\"true\"",
-              Attribute("aria-labelledby", kAlertTitleId),
-              Attribute("aria-describedby", kAlertTextId), "><h2", Attribute("id", kAlertTitleId),
-              ">", Escaped(Caption(window, window.address)), "</h2><p",
-              Attribute("id", kAlertTextId), "></p><div><button", Attribute("id", kAlertButtonId),
-              " type=\"button\">", Escaped(kAlertButton), "</button></div></dialog>\n"});
-  markup += Joined({"<div", Attribute("id", kStatusId),
-                    " class=\"status\" role=\"status\" aria-live=\"polite\"></div>\n"});
-  return markup + "</main>\n";
+  const std::string title =
+      Joined({Open(kAlertTitleElement), ">", Escaped(Caption(window, window.address)),
+              Close(kAlertTitleElement)});
+  const std::string text = Joined({Open(kAlertTextElement), ">", Close(kAlertTextElement)});
+  const std::string button = Joined({Open(kAlertButtonElement), " type=\"button\">",
+                                     Escaped(kAlertButton), Close(kAlertButtonElement)});
+  markup += Joined({Open(kAlertElement), " aria-modal=\"true\"",
+                    Attribute("aria-labelledby", kAlertTitleElement.id),
+                    Attribute("aria-describedby", kAlertTextElement.id), ">", title, text, "<div>",
+                    button, "</div>", Close(kAlertElement), "\n"});
+  markup += Joined({Open(kStatusElement), " class=\"status\" role=\"status\"",
+                    " aria-live=\"polite\">", Close(kStatusElement), "\n"});
+  return Joined({markup, Close(kWindowElement), "\n"});
 }
 
 std::string WindowStyles(const WindowDefinition& window,
@@ -183,7 +193,7 @@ std::string WindowStyles(const WindowDefinition& window,
     families += Joined({"\"", family, "\","});
   }
   std::string styles =
-      Rule(Joined({"#", kWindowId}),
+      Rule(Joined({"#", kWindowElement.id}),
            Joined({Pixels("--width", window.clientWidth), Pixels("--height", window.clientHeight),
                    Colour(window.background), "font-family:", families, "\"", kWebFont,
                    "\",serif;font-size:", std::to_string(window.fontPointSize), "pt;"}));

@@ -12,6 +12,8 @@ val ById(std::string_view id, std::string_view tag) {
   return element;
 }
 
+val ById(const PageElement& element) { return ById(element.id, element.tag); }
+
 int IndexOf(const val& event) { return Index(event["currentTarget"]); }
 
 int Index(const val& element) { return std::stoi(element["dataset"]["index"].as<std::string>()); }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "tables/markup.h"
+
 namespace kelvaro {
 
 using emscripten::val;
@@ -16,6 +18,7 @@ val Create(const char* tag);
 
 // The document's element `id` where it is a `tag`, else null.
 val ById(std::string_view id, std::string_view tag);
+val ById(const PageElement& element);
 
 // The index in its array of the control whose element an event came to.
 int IndexOf(const val& event);

@@ -1,7 +1,5 @@
 #include "web/message.h"
 
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "tables/markup.h"
@@ -97,12 +95,11 @@ void OnAlertClose(val) {
 
 std::string AttachAlert() {
   Alert& state = TheAlert();
-  const std::pair<std::string_view, const char*> parts[] = {
-      {kAlertId, "dialog"}, {kAlertTitleId, "h2"}, {kAlertTextId, "p"}, {kAlertButtonId, "button"}};
   std::vector<val> found;
-  for (const auto& [id, tag] : parts) {
-    found.push_back(ById(id, tag));
-    if (found.back().isNull()) return std::string(id);
+  for (const PageElement& part :
+       {kAlertElement, kAlertTitleElement, kAlertTextElement, kAlertButtonElement}) {
+    found.push_back(ById(part));
+    if (found.back().isNull()) return std::string(part.id);
   }
   val& alert = found[0];
   val& button = found[3];

@@ -167,7 +167,7 @@ void Attach(const ControlDefinition& control, val& element, Page& page) {
 
 std::string AttachWindow() {
   Page& page = ThePage();
-  if (ById(kWindowId, "main").isNull()) return std::string(kWindowId);
+  if (ById(kWindowElement).isNull()) return std::string(kWindowElement.id);
   std::vector<std::pair<const ControlDefinition*, val>> found;
   for (const ControlDefinition* control : ReadingOrder(kControls)) {
     const std::string id = ElementId({control->array, control->index});
@@ -175,8 +175,8 @@ std::string AttachWindow() {
     if (element.isNull()) return id;
     found.emplace_back(control, element);
   }
-  page.status = ById(kStatusId, "div");
-  if (page.status.isNull()) return std::string(kStatusId);
+  page.status = ById(kStatusElement);
+  if (page.status.isNull()) return std::string(kStatusElement.id);
   if (const std::string missing = AttachAlert(); !missing.empty()) return missing;
   for (auto& [control, element] : found) {
     page.controls.File(*control, element);

@@ -32,7 +32,13 @@ int main(int argc, char** argv) {
       throw std::runtime_error("usage: write_window PAGE.html STYLES.css OUT.html OUT.css");
     using namespace kelvaro;
     std::string page = Read(argv[1]);
-    const std::string empty = "<main id=\"" + std::string(kWindowId) + "\"></main>\n";
+    const std::string empty = std::string("<")
+                                  .append(kWindowElement.tag)
+                                  .append(" id=\"")
+                                  .append(kWindowElement.id)
+                                  .append("\"></")
+                                  .append(kWindowElement.tag)
+                                  .append(">\n");
     const std::size_t at = page.find(empty);
     if (at == std::string::npos || page.find(empty, at + 1) != std::string::npos) {
       throw std::runtime_error(std::string(argv[1]) + " has no single " + empty);
