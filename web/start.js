@@ -1,8 +1,7 @@
 // Starts the page: the WebAssembly module takes over the window that the page's markup shows, and
 // the service worker keeps the page for use offline. Whatever stops the start is told to the user
-// above the window. A
-// classic script, so that it runs where module scripts cannot (a page opened from the disk) and
-// inside the one-file page, whose glue comes just before it.
+// above the window. A classic script, so that it runs where module scripts cannot (a page opened
+// from the disk) and inside the one-file page, whose glue comes just before it.
 "use strict";
 {
   const AFTER = " Ако това не помогне, съобщете на този, който поддържа сайта.";
@@ -66,8 +65,8 @@
     });
   }
 
-  // Run as soon as it has arrived, before the page is parsed, so that the program loads at once;
-  // what needs the page waits for it.
+  // Run as soon as it has arrived, maybe before the page is parsed, so that the program loads at
+  // once; what needs the page waits for it.
   const parsed = new Promise((resolve) => {
     if (document.readyState === "loading") {
       document.addEventListener("DOMContentLoaded", resolve, { once: true });
