@@ -112,8 +112,9 @@ std::string Control(const ControlDefinition& control, bool focused) {
   return {};
 }
 
-std::string Pixels(std::string_view property, int twips) {
-  return std::string(property) + ":" + std::to_string(kelvaro::Pixels(twips)) + "px;";
+// A length of the table as a declaration of `property`, in pixels.
+std::string Length(std::string_view property, int twips) {
+  return std::string(property) + ":" + std::to_string(Pixels(twips)) + "px;";
 }
 
 std::string Colour(const Rgb& rgb) {
@@ -194,15 +195,15 @@ std::string WindowStyles(const WindowDefinition& window,
   }
   std::string styles =
       Rule(Joined({"#", kWindowElement.id}),
-           Joined({Pixels("--width", window.clientWidth), Pixels("--height", window.clientHeight),
+           Joined({Length("--width", window.clientWidth), Length("--height", window.clientHeight),
                    Colour(window.background), "font-family:", families, "\"", kWebFont,
                    "\",serif;font-size:", std::to_string(window.fontPointSize), "pt;"}));
   // The stored place, which only the stored window's layout uses (kelvaro.css); a narrow or touch
   // screen lays the same controls out in their reading order.
   for (const ControlDefinition* control : ReadingOrder(controls)) {
     std::string declarations =
-        Joined({Pixels("--left", control->left), Pixels("--top", control->top),
-                Pixels("--width", control->width), Pixels("--height", control->height)});
+        Joined({Length("--left", control->left), Length("--top", control->top),
+                Length("--width", control->width), Length("--height", control->height)});
     if (control->background) declarations += Colour(*control->background);
     if (control->traits.centred) declarations += "text-align:center;";
     const bool option = control->kind == ControlKind::OptionButton;
