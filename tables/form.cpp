@@ -80,8 +80,8 @@ std::string Named(ControlArray array, int index) {
 }  // namespace
 
 std::string_view ArrayName(ControlArray array) {
-  static constexpr std::array<std::string_view, 6> kNames = {"Frame1",   "Label1",  "Text1",
-                                                             "Text2",    "Command1", "Option1"};
+  static constexpr std::array<std::string_view, 6> kNames = {"Frame1", "Label1",   "Text1",
+                                                             "Text2",  "Command1", "Option1"};
   return kNames.at(static_cast<std::size_t>(array));
 }
 
@@ -98,6 +98,15 @@ const ControlDefinition& Find(std::span<const ControlDefinition> controls, const
                            Named(ref.array, ref.index));
   }
   return *found;
+}
+
+std::string_view AccessibleName(std::span<const ControlDefinition> controls,
+                                const ControlDefinition& control) {
+  for (const ControlDefinition& label : controls) {
+    const auto& buddy = label.traits.buddy;
+    if (buddy && &Find(controls, *buddy) == &control) return label.text;
+  }
+  return control.traits.accessibleName;
 }
 
 bool TakesFocus(ControlKind kind) {
@@ -165,7 +174,8 @@ void CheckTable(std::span<const ControlDefinition> controls) {
       throw std::logic_error("the table holds " + name + " twice");
     }
     if (kinds.try_emplace(control.array, control.kind).first->second != control.kind) {
-      throw std::logic_error("the array " + std::string(ArrayName(control.array)) + " mixes kinds of control");
+      throw std::logic_error("the array " + std::string(ArrayName(control.array)) +
+                             " mixes kinds of control");
     }
     if (!tabIndices.insert(control.tabIndex).second) {
       throw std::logic_error(name + " shares its tab index " + std::to_string(control.tabIndex));

@@ -87,6 +87,10 @@ std::string Caption(const WindowDefinition& window, std::string_view address);
 // The control `ref` names; throws std::logic_error when the table holds none.
 const ControlDefinition& Find(std::span<const ControlDefinition> controls, const ControlRef& ref);
 
+// The name a screen reader gives `control`: the text of the label that names it, else its own.
+std::string_view AccessibleName(std::span<const ControlDefinition> controls,
+                                const ControlDefinition& control);
+
 // Whether the keyboard can put its focus on a control of `kind`.
 bool TakesFocus(ControlKind kind);
 

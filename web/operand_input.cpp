@@ -1,13 +1,12 @@
 #include "web/operand_input.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/status.h"
 #include "runtime/operand_text.h"
 #include "tables/form.h"
-#include "tables/status.h"
 #include "web/bindings.h"
 #include "web/page.h"
 
@@ -60,15 +59,10 @@ std::string Fitting(std::string_view before, const val& inserted, std::string_vi
   return FittingText(before, OfferedString(inserted), after, limit, SegmenterBreaks());
 }
 
-// A screen reader drops what it is told while keys are pressed, so a full box says so once the
-// keys have paused this long.
-constexpr int kPauseMilliseconds = 500;
-
 // What the operand boxes' input keeps between events.
 struct Input {
-  std::array<bool, 2> limitTold = {};  // Text2's, since the box's last edit
-  std::string limitNews;               // what is told when the keys pause
-  int limitTimer = 0;                  // 0: nothing waits to be told
+  LimitNews limitNews;
+  int limitTimer = 0;  // 0: nothing waits to be told
   // The operand box an input method began to compose in, and its text and selection then.
   val composingIn = val::null();
   std::string composingBefore;
@@ -119,22 +113,17 @@ void KeepFitting(val& box, std::size_t limit) {
   if (!text.strictlyEquals(val(fitting))) box.set("value", fitting);
 }
 
-// The operand box `index` that refused text says so when the refusal left it full (not when only
-// a line break cut the text), once until its text is edited again: a burst of keys into a full
-// box is told once.
+// The operand box `index` refused text, which leaves it holding `text`.
 void TellIfFull(int index, const std::string& text) {
   Input& input = TheInput();
-  bool& told = input.limitTold.at(static_cast<std::size_t>(index));
-  // Each key the full box refuses puts the telling off until the keys pause.
-  if (told && input.limitTimer == 0) return;
-  if (!told) {
-    if (CharacterCount(text, SegmenterBreaks()) < Limit(index)) return;
-    told = true;
-    input.limitNews =
-        LimitStatus(AccessibleName(kControls, Operand(index)), Operand(index).traits.maxLength);
+  const bool full = CharacterCount(text, SegmenterBreaks()) >= Limit(index);
+  if (!input.limitNews.Refused(static_cast<std::size_t>(index), full,
+                               AccessibleName(kControls, Operand(index)),
+                               Operand(index).traits.maxLength)) {
+    return;
   }
   StopTimer(input.limitTimer);
-  input.limitTimer = StartTimer(kPauseMilliseconds, OnLimitPause);
+  input.limitTimer = StartTimer(LimitNews::kPauseMilliseconds, OnLimitPause);
 }
 
 }  // namespace
@@ -154,11 +143,11 @@ void AttachOperand(val& box) {
 void OnLimitPause(val) {
   Input& input = TheInput();
   input.limitTimer = 0;
-  Announce(input.limitNews);
+  Announce(input.limitNews.Paused());
 }
 
 void OnOperandEdited(val event) {
-  TheInput().limitTold.at(static_cast<std::size_t>(IndexOf(event))) = false;
+  TheInput().limitNews.Edited(static_cast<std::size_t>(IndexOf(event)));
 }
 
 // Typing, pasting and dropping put in only what fits, through the browser's own editing, so

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "calc/controller.h"
+#include "calc/status.h"
 #include "tables/form.h"
 #include "tables/markup.h"
-#include "tables/status.h"
 #include "web/bindings.h"
 #include "web/message.h"
 #include "web/operand_input.h"
@@ -78,10 +78,17 @@ void Announce(const std::string& text) {
   ThePage().status.call<void>("replaceChildren", said);
 }
 
-void AnnounceOutput() {
-  const std::string_view name = AccessibleName(kControls, Find(kControls, {ControlArray::Text1}));
-  Announce(OutputStatus(name, ThePage().controls.Text1[0]["value"].as<std::string>()));
+namespace {
+
+std::string_view OutputName() {
+  return AccessibleName(kControls, Find(kControls, {ControlArray::Text1}));
 }
+
+std::string OutputText() { return ThePage().controls.Text1[0]["value"].as<std::string>(); }
+
+}  // namespace
+
+void AnnounceOutput() { Announce(OutputStatus(OutputName(), OutputText())); }
 
 namespace {
 
@@ -94,7 +101,7 @@ void Command1_Click(std::int16_t Index) {
   if (const auto told = page.controller.Calculate(first, second, output)) {
     TellOverflow(*told);
   } else {
-    AnnounceOutput();
+    Announce(ReportStatus(OutputName(), OutputText()));
   }
 }
 
