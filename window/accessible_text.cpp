@@ -5,8 +5,11 @@
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "calc/spoken.h"
 #include "window/edits.h"
 
 namespace kelvaro {
@@ -43,11 +46,11 @@ std::vector<int> Edges(const QString& text, QAccessible::TextBoundaryType type) 
   return edges;
 }
 
-// The item of `type` at `offset`, or the one before or after it; an empty text and offsets of
-// -1 when there is none. The offset -1 stands for the end of the text. A caret at the very
-// end is in the last word, sentence or line, but at no character.
-QString Item(const QString& text, int offset, QAccessible::TextBoundaryType type, Side side,
-             int* start, int* end) {
+// The item of `type` at `offset`, or the one before or after it, of the items that `edges` bound;
+// an empty text and offsets of -1 when there is none. The offset -1 stands for the end of the
+// text. A caret at the very end is in the last word, sentence or line, but at no character.
+QString Item(const QString& text, const std::vector<int>& edges, int offset,
+             QAccessible::TextBoundaryType type, Side side, int* start, int* end) {
   *start = *end = -1;
   if (offset == -1) offset = static_cast<int>(text.size());
   if (offset < 0 || offset > text.size()) return {};
@@ -57,7 +60,6 @@ QString Item(const QString& text, int offset, QAccessible::TextBoundaryType type
     *end = static_cast<int>(text.size());
     return text;
   }
-  const std::vector<int> edges = Edges(text, type);
   const int last = static_cast<int>(edges.size()) - 1;  // no item begins at the last edge
   int item =
       static_cast<int>(std::upper_bound(edges.begin(), edges.end(), offset) - edges.begin()) - 1;
@@ -107,11 +109,21 @@ class BoxInterface : public QAccessibleWidget, public QAccessibleTextInterface {
   }
 
  private:
+  // Where the items of `type` of the box's accessible `text` begin and end.
+  virtual std::vector<int> ItemEdges(const QString& text,
+                                     QAccessible::TextBoundaryType type) const {
+    return Edges(text, type);
+  }
+
+ private:
   QString Around(int offset, QAccessible::TextBoundaryType type, Side side, int* start,
                  int* end) const {
     if (offset == -2) offset = cursorPosition();  // by convention, the caret
     const auto* face = static_cast<const QAccessibleTextInterface*>(this);
-    return Item(face->text(0, characterCount()), offset, type, side, start, end);
+    const QString text = face->text(0, characterCount());
+    const std::vector<int> edges =
+        type == QAccessible::NoBoundary ? std::vector<int>{} : ItemEdges(text, type);
+    return Item(text, edges, offset, type, side, start, end);
   }
 };
 
@@ -208,12 +220,89 @@ class OperandInterface : public BoxInterface, public QAccessibleEditableTextInte
   OperandEdit* edit() const { return static_cast<OperandEdit*>(widget()); }
 };
 
+// The output box's text as a listener hears it, each base-2 digit and minus sign said
+// (calc/spoken.h), and where the box's own positions lie in it. The box shows, selects and copies
+// its own text; a screen reader reads, and moves the caret in, this one.
+class SpokenText {
+ public:
+  explicit SpokenText(const QString& shown) {
+    const std::string text = shown.toStdString();
+    int at = 0;
+    for (const SpokenPiece& piece : SpokenPieces(text)) {
+      const int size = static_cast<int>(QString::fromUtf8(piece.shown).size());
+      const QString spoken = QString::fromUtf8(piece.spoken);
+      pieces_.push_back({at, at + size, static_cast<int>(text_.size()),
+                         static_cast<int>(text_.size() + spoken.size()),
+                         piece.shown == piece.spoken});
+      text_ += spoken;
+      at += size;
+    }
+  }
+
+  const QString& Text() const { return text_; }
+
+  // The offset in the spoken text of the box's `position`. A digit or minus sign said in words
+  // lies at the start of its words.
+  int FromShown(int position) const {
+    const Piece* piece = At(position, &Piece::shownStart, &Piece::shownEnd);
+    if (!piece) return position <= 0 ? 0 : static_cast<int>(text_.size());
+    return piece->spokenStart + (piece->plain ? position - piece->shownStart : 0);
+  }
+
+  // The box's position of `offset` in the spoken text: inside the words said for a digit or a
+  // minus sign, the position after it.
+  int ToShown(int offset) const {
+    const Piece* piece = At(offset, &Piece::spokenStart, &Piece::spokenEnd);
+    if (!piece) return offset <= 0 ? 0 : (pieces_.empty() ? 0 : pieces_.back().shownEnd);
+    if (piece->plain) return piece->shownStart + offset - piece->spokenStart;
+    return offset == piece->spokenStart ? piece->shownStart : piece->shownEnd;
+  }
+
+  // The characters a screen reader tells one at a time: the words of a digit or a minus sign
+  // are one, for the one character the box shows.
+  std::vector<int> CharacterEdges() const {
+    std::vector<int> edges{0};
+    for (const Piece& piece : pieces_) {
+      if (piece.plain) {
+        const std::vector<int> inside =
+            Edges(text_.mid(piece.spokenStart, piece.spokenEnd - piece.spokenStart),
+                  QAccessible::CharBoundary);
+        for (auto edge = inside.begin() + 1; edge != inside.end(); ++edge) {
+          edges.push_back(piece.spokenStart + *edge);
+        }
+      } else {
+        edges.push_back(piece.spokenEnd);
+      }
+    }
+    return edges;
+  }
+
+ private:
+  struct Piece {
+    int shownStart;
+    int shownEnd;
+    int spokenStart;
+    int spokenEnd;
+    bool plain;  // spoken as it is shown
+  };
+
+  // The piece whose [start, end) holds `at`, by the given pair of its members; else none.
+  const Piece* At(int at, int Piece::*start, int Piece::*end) const {
+    const auto found = std::upper_bound(pieces_.begin(), pieces_.end(), at,
+                                        [&](int value, const Piece& p) { return value < p.*end; });
+    return found != pieces_.end() && (*found).*start <= at ? &*found : nullptr;
+  }
+
+  std::vector<Piece> pieces_;
+  QString text_;
+};
+
 class OutputInterface : public BoxInterface {
  public:
   explicit OutputInterface(OutputEdit* edit) : BoxInterface(edit, QAccessible::EditableText) {}
 
   QString text(QAccessible::Text what) const override {
-    if (what == QAccessible::Value) return edit()->toPlainText();
+    if (what == QAccessible::Value) return Spoken().Text();
     return QAccessibleWidget::text(what);
   }
 
@@ -227,10 +316,12 @@ class OutputInterface : public BoxInterface {
 
   QString text(int start, int end) const override {
     if (start > end) return {};
-    return edit()->toPlainText().mid(start, end - start);
+    return Spoken().Text().mid(start, end - start);
   }
-  int characterCount() const override { return edit()->document()->characterCount() - 1; }
-  int cursorPosition() const override { return edit()->textCursor().position(); }
+  int characterCount() const override { return static_cast<int>(Spoken().Text().size()); }
+  int cursorPosition() const override {
+    return Spoken().FromShown(edit()->textCursor().position());
+  }
   void setCursorPosition(int position) override { setSelection(0, position, position); }
 
   int selectionCount() const override { return edit()->textCursor().hasSelection() ? 1 : 0; }
@@ -238,29 +329,36 @@ class OutputInterface : public BoxInterface {
     *start = *end = 0;
     const QTextCursor cursor = edit()->textCursor();
     if (index != 0 || !cursor.hasSelection()) return;
-    *start = cursor.selectionStart();
-    *end = cursor.selectionEnd();
+    *start = Spoken().FromShown(cursor.selectionStart());
+    *end = Spoken().FromShown(cursor.selectionEnd());
   }
   void setSelection(int index, int start, int end) override {
     if (index != 0) return;
+    const SpokenText& spoken = Spoken();
+    const int size = static_cast<int>(spoken.Text().size());
     QTextCursor cursor(edit()->document());
-    cursor.setPosition(std::clamp(start, 0, characterCount()));
-    cursor.setPosition(std::clamp(end, 0, characterCount()), QTextCursor::KeepAnchor);
+    cursor.setPosition(spoken.ToShown(std::clamp(start, 0, size)));
+    cursor.setPosition(spoken.ToShown(std::clamp(end, 0, size)), QTextCursor::KeepAnchor);
     edit()->setTextCursor(cursor);
   }
 
+  // Where the box shows the character that `offset` tells of.
   QRect characterRect(int offset) const override {
-    if (offset < 0 || offset >= characterCount()) return {};
+    const SpokenText& spoken = Spoken();
+    if (offset < 0 || offset >= spoken.Text().size()) return {};
+    const int start = spoken.ToShown(offset);
+    const int end = std::max(spoken.ToShown(offset + 1), start + 1);
     QTextCursor cursor(edit()->document());
-    cursor.setPosition(offset);
+    cursor.setPosition(start);
     QRect rect = edit()->cursorRect(cursor);
-    rect.setWidth(edit()->fontMetrics().horizontalAdvance(text(offset, offset + 1)));
+    rect.setWidth(
+        edit()->fontMetrics().horizontalAdvance(edit()->toPlainText().mid(start, end - start)));
     return QRect(edit()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
   }
   int offsetAtPoint(const QPoint& point) const override {
     const QPoint inside = edit()->viewport()->mapFromGlobal(point);
     if (!edit()->viewport()->rect().contains(inside)) return -1;
-    return edit()->cursorForPosition(inside).position();
+    return Spoken().FromShown(edit()->cursorForPosition(inside).position());
   }
   void scrollToSubstring(int start, int end) override {
     setSelection(0, start, end);
@@ -268,7 +366,25 @@ class OutputInterface : public BoxInterface {
   }
 
  private:
+  std::vector<int> ItemEdges(const QString& text,
+                             QAccessible::TextBoundaryType type) const override {
+    return type == QAccessible::CharBoundary ? Spoken().CharacterEdges() : Edges(text, type);
+  }
+
+  // Made anew when the box's text has changed since it was last asked for.
+  const SpokenText& Spoken() const {
+    const QString shown = edit()->toPlainText();
+    if (!spoken_ || shown != shown_) {
+      spoken_.emplace(shown);
+      shown_ = shown;
+    }
+    return *spoken_;
+  }
+
   OutputEdit* edit() const { return static_cast<OutputEdit*>(widget()); }
+
+  mutable QString shown_;
+  mutable std::optional<SpokenText> spoken_;
 };
 
 }  // namespace

@@ -177,13 +177,15 @@ class Built {
   std::vector<QWidget*> widgets_;
 };
 
-// A label names the control it is the buddy of, for screen readers and mnemonics.
+// A label is the buddy of the control it names, for mnemonics; screen readers hear each control
+// by its accessible name, the label's text where one names it.
 void LinkBuddies(const Built& built) {
   for (const ControlDefinition& control : built.controls()) {
-    if (!control.traits.buddy) continue;
-    QWidget& named = built[*control.traits.buddy];
-    static_cast<QLabel&>(built[control]).setBuddy(&named);
-    named.setAccessibleName(ToQString(control.text));
+    if (control.traits.buddy) {
+      static_cast<QLabel&>(built[control]).setBuddy(&built[*control.traits.buddy]);
+    }
+    const std::string_view name = AccessibleName(built.controls(), control);
+    if (!name.empty()) built[control].setAccessibleName(ToQString(name));
   }
 }
 
@@ -208,9 +210,6 @@ Controls BuildForm(QWidget& window, const WindowDefinition& definition,
     widget->setObjectName(ToQString(ArrayName(control.array)) + u'(' +
                           QString::number(control.index) + u')');
     if (control.background) Fill(*widget, *control.background);
-    if (!control.traits.accessibleName.empty()) {
-      widget->setAccessibleName(ToQString(control.traits.accessibleName));
-    }
     built.Add(widget);
   }
   LinkBuddies(built);

@@ -105,10 +105,26 @@ QString OperandEdit::Fitting(const QString& inserted) const {
   return kelvaro::Fitting(Before(), inserted, After(), limit_);
 }
 
+// Told once the edit is done, so that what hears of it sees the box as the edit left it.
+void OperandEdit::Refuse() {
+  QMetaObject::invokeMethod(this, &OperandEdit::refused, Qt::QueuedConnection);
+}
+
+QString OperandEdit::Taken(const QString& offered) {
+  QString fitting = Fitting(offered);
+  if (fitting != offered) Refuse();
+  return fitting;
+}
+
+bool OperandEdit::IsFull() const {
+  return limit_ > 0 && CharacterCount(text().toStdString(), GraphemeBreaks()) >= limit_;
+}
+
 void OperandEdit::InsertFitting(const QString& inserted) {
   const std::optional<std::string> replacement =
       Replacement(Before().toStdString(), hasSelectedText(), OfferedString(inserted),
                   After().toStdString(), limit_, GraphemeBreaks());
+  if (!replacement || QString::fromStdString(*replacement) != inserted) Refuse();
   if (!replacement) return;
   StartUndoStep();
   insert(QString::fromStdString(*replacement));
@@ -142,7 +158,7 @@ void OperandEdit::keyPressEvent(QKeyEvent* event) {
   const bool shortcut =
       modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
   if (!isReadOnly() && !shortcut && !typed.isEmpty() && typed.front().isPrint()) {
-    const QString fitting = Fitting(typed);
+    const QString fitting = Taken(typed);
     if (fitting != typed) {
       if (!fitting.isEmpty()) InsertFitting(fitting);
       event->accept();
@@ -153,7 +169,7 @@ void OperandEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void OperandEdit::inputMethodEvent(QInputMethodEvent* event) {
-  const QString fitting = Fitting(event->commitString());
+  const QString fitting = Taken(event->commitString());
   if (fitting == event->commitString()) {
     QLineEdit::inputMethodEvent(event);
     return;
@@ -215,7 +231,7 @@ void OperandEdit::dropEvent(QDropEvent* event) {
   // Qt's own drop places the text and the cursor; it gets only what fits, offered as a copy.
   deselect();
   QMimeData fitting;
-  fitting.setText(Fitting(event->mimeData()->text()));
+  fitting.setText(Taken(event->mimeData()->text()));
   QDropEvent copy(event->position(), Qt::CopyAction, &fitting, event->buttons(),
                   event->modifiers());
   QLineEdit::dropEvent(&copy);

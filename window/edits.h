@@ -22,6 +22,13 @@ class OperandEdit : public QLineEdit {
   // leaves room for. A selection goes even when nothing fits.
   void InsertFitting(const QString& inserted);
 
+  // Whether the box holds as many characters as it takes.
+  bool IsFull() const;
+
+ signals:
+  // Text offered to the box was cut to what fits, or refused whole.
+  void refused();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
@@ -35,6 +42,9 @@ class OperandEdit : public QLineEdit {
   QString Before() const;  // the text before the selection or the cursor
   QString After() const;   // and after it
   QString Fitting(const QString& inserted) const;
+  // What of `offered` the box takes, telling of a cut.
+  QString Taken(const QString& offered);
+  void Refuse();
   void Paste(QClipboard::Mode mode);
   void StartUndoStep();
 

@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "tables/status.h"
 #include "window/boxes.h"
 #include "window/destroy_watch.h"
 #include "window/to_qstring.h"
@@ -39,6 +38,16 @@ Kelvaro::Kelvaro(QWidget* parent)
   connect(&option1_, &QButtonGroup::idClicked, this, [this](int id) {
     if (std::exchange(pressedChosenOption_, false)) Option1_Click(static_cast<std::int16_t>(id));
   });
+  // A full box tells its limit once the keys pause.
+  limitPause_.setSingleShot(true);
+  limitPause_.setInterval(LimitNews::kPauseMilliseconds);
+  connect(&limitPause_, &QTimer::timeout, this,
+          [this] { status_.Tell(ToQString(limitNews_.Paused())); });
+  for (std::size_t box = 0; box < controls_.Text2.size(); ++box) {
+    connect(controls_.Text2[box], &OperandEdit::refused, this, [this, box] { TellIfFull(box); });
+    connect(controls_.Text2[box], &QLineEdit::textEdited, this,
+            [this, box] { limitNews_.Edited(box); });
+  }
   controls_.Text2[0]->setFocus();
 
   OnDestroyedByOthers(*this, [] {
@@ -52,11 +61,13 @@ void Kelvaro::Command1_Click(std::int16_t Index) {
   LineEditBox first(*controls_.Text2[0]);
   LineEditBox second(*controls_.Text2[1]);
   OutputBox output(*controls_.Text1[0]);
-  // The user is told what did not fit, else what the output box now holds.
+  // The user is told what did not fit, else what the report says of the operands.
   if (const auto told = controller_.Calculate(first, second, output)) {
     TellOverflow(*told);
   } else {
-    TellOutput();
+    const QPlainTextEdit& box = *controls_.Text1[0];
+    status_.Tell(ToQString(
+        ReportStatus(box.accessibleName().toStdString(), box.toPlainText().toStdString())));
   }
 }
 
@@ -67,11 +78,20 @@ void Kelvaro::Option1_Click(std::int16_t Index) {
 }
 
 // A screen reader hears that the output box has changed, and its first line, with the focus
-// left where it is: "Резултат: Побитова сума Или".
+// left where it is: "Резултат: Побитова сума Или". After a whole report it hears the operands.
 void Kelvaro::TellOutput() {
   const QPlainTextEdit& output = *controls_.Text1[0];
   status_.Tell(ToQString(
       OutputStatus(output.accessibleName().toStdString(), output.toPlainText().toStdString())));
+}
+
+void Kelvaro::TellIfFull(std::size_t box) {
+  const OperandEdit& edit = *controls_.Text2[box];
+  const ControlDefinition& control = Find(kControls, {ControlArray::Text2, static_cast<int>(box)});
+  if (limitNews_.Refused(box, edit.IsFull(), edit.accessibleName().toStdString(),
+                         control.traits.maxLength)) {
+    limitPause_.start();
+  }
 }
 
 void Kelvaro::TellOverflow(const std::string& message) {

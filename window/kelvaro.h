@@ -7,11 +7,13 @@
 #include <QButtonGroup>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <string>
 
 #include "calc/controller.h"
+#include "calc/status.h"
 #include "window/accessibility.h"
 #include "window/builder.h"
 
@@ -29,6 +31,7 @@ class Kelvaro : public MainWindow {
 
  private:
   void TellOutput();
+  void TellIfFull(std::size_t box);
   void TellOverflow(const std::string& message);
   void EndAlert();
   void SetInputsEnabled(bool enabled);
@@ -37,6 +40,8 @@ class Kelvaro : public MainWindow {
   QButtonGroup command1_;
   QButtonGroup option1_;
   Status status_{this};
+  LimitNews limitNews_;
+  QTimer limitPause_;
   bool pressedChosenOption_ = false;
   Controller controller_;
   QMessageBox* alert_ = nullptr;  // one for the window's life, made at the first overflow

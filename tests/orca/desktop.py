@@ -1,5 +1,6 @@
-"""The desktop program as a pupil meets it with Orca, keys only: the status after Изчисли and
-after an option, told where the focus is, and the report read line by line in Резултат.
+"""The desktop program as a pupil meets it with Orca, keys only: a full box's limit, the status
+after Изчисли and after an option, told where the focus is, and the report read line by line in
+Резултат, each base-2 form heard digit by digit.
 
 Usage: desktop.py PROGRAM CORE_TEXT"""
 
@@ -14,24 +15,27 @@ from screen_reader import OPTIONS, ScreenReader, Suite, spoken  # noqa: E402
 
 
 class Desktop(Suite):
+    def limit(self):
+        """Keys that a full Операнд 1 refuses are told once, however many there are; the box is
+        emptied again after."""
+        self.reader.quiet()
+        self.reader.listen()
+        self.reader.type("123456")
+        said = self.reader.quiet()
+        self.check(f"a full Операнд 1 says its limit once ({said})",
+                   spoken(said, "Операнд 1: до 4 знака") == 1)
+        self.reader.keys("ctrl+a", "BackSpace")
+
     def report(self):
-        self.reader.type("12")
-        self.press("Tab")
-        self.reader.hears(lambda said: spoken(said, "Изчисли push button"))
-        self.press("Tab")
-        self.reader.hears(lambda said: spoken(said, "Операнд 2"))
-        self.reader.type("10")
-        self.press("shift+Tab")
-        self.reader.hears(lambda said: spoken(said, "Изчисли push button"))
-        self.press("Return")
-        first = core(self.core_text, "report", "12", "10")[0].splitlines()[0].strip()
-        self.says("after Изчисли, Orca is told the output box and its first line",
-                  lambda said: spoken(said, f"Резултат: {first}"))
+        self.calculate("12", "10")
+        news = core(self.core_text, "status", "report", "12", "10")[0]
+        self.hears("after Изчисли, Orca is told the operands in base 2", news)
         self.press("Tab", "Tab")
         self.says("Tab into Резултат", lambda said: spoken(said, "Резултат"))
-        for line in ["12 = 1100", "10 = 1010"]:
+        # The operands' lines and the Not line, with its minus signs.
+        for line, heard_as in self.spoken_lines("report", "12", "10")[1:4]:
             self.press("Down")
-            self.says(f"Down in Резултат reads {line!r}", lambda said: spoken(said, line))
+            self.hears(f"Down in Резултат reads {line!r}", heard_as)
 
     def option(self):
         self.press("Tab")
@@ -59,6 +63,7 @@ def main():
         subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=True, timeout=20)
         if suite.says("the focus starts in Операнд 1",
                       lambda said: spoken(said, "Операнд 1"), 30):
+            suite.limit()
             suite.report()
             suite.option()
     finally:

@@ -74,19 +74,6 @@ class Page(Suite):
         self.check(f"the title names the host the page is served from ({title!r})",
                    title.startswith(self.host) and "example.org" not in title)
 
-    def calculate(self, first, second):
-        """Types the operands from Операнд 1 and presses Изчисли with Enter; the focus stays on
-        Изчисли."""
-        self.reader.type(first)
-        self.press("Tab")
-        self.reader.hears(lambda said: spoken(said, "Изчисли push button"))
-        self.press("Tab")
-        self.reader.hears(lambda said: spoken(said, "Операнд 2 entry"))
-        self.reader.type(second)
-        self.press("shift+Tab")
-        self.reader.hears(lambda said: spoken(said, "Изчисли push button"))
-        self.press("Return")
-
     def report(self):
         self.calculate("12", "10")
         report = core(self.core_text, "report", "12", "10")[0]

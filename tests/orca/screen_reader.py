@@ -2,6 +2,7 @@
 xdotool as a pupil presses them, and heard through its debug log, whose SPEECH OUTPUT lines are
 what it says."""
 
+import functools
 import os
 import re
 import subprocess
@@ -9,7 +10,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from checks import Checks, wait_until  # noqa: E402
+from checks import Checks, core, wait_until  # noqa: E402
 
 UTTERANCE = re.compile(rb"SPEECH OUTPUT: '(.*?)' ?\{", re.S)
 OPTIONS = ["Not - Отрицание", "Or - Или", "And - И", "Xor - Неравнозначност",
@@ -82,6 +83,28 @@ def spoken(said, text):
     return sum(text in utterance for utterance in said)
 
 
+# espeak-ng's phonemes of a thousand ("хиляда", "хиляди"): what a run of base-2 digits read as one
+# decimal number sounds like.
+THOUSAND = "Cil'ad"
+
+
+@functools.lru_cache(maxsize=None)
+def phonemes(text):
+    """What a listener hears of `text`: the phonemes of espeak-ng, the synthesizer Orca speaks
+    through, in Bulgarian, a word a blank apart ("12 = 1 1 0 0" is "dvan'ades,et e r'avno n,a
+    edn'o edn'o n'uLa n'uLa")."""
+    done = subprocess.run(["espeak-ng", "-v", "bg", "-q", "-x", "--", text], capture_output=True,
+                          text=True, check=True, timeout=20)
+    return " ".join(done.stdout.split())
+
+
+def heard(said, text):
+    """The utterance a listener hears as `text` (what the core says is spoken of a line), with no
+    thousand in it, else None."""
+    wanted = phonemes(text)
+    return next((u for u in said if wanted in phonemes(u) and THOUSAND not in phonemes(u)), None)
+
+
 class Suite(Checks):
     """Checks of what Orca says as keys are pressed."""
 
@@ -96,6 +119,38 @@ class Suite(Checks):
         said = self.reader.hears(condition, timeout)
         self.check(f"{what} (Orca said {self.reader.said()})", said)
         return said
+
+    def hears(self, what, text, timeout=10):
+        """Checks that Orca says, within `timeout` seconds, what a listener hears as `text`,
+        naming what it said and how that sounds when not."""
+        said = self.reader.hears(lambda said: heard(said, text), timeout)
+        if not said:
+            said = self.reader.said()
+            sounds = [phonemes(u) for u in said]
+            self.check(f"{what}: heard as {text!r} ({phonemes(text)}) (Orca said {said}, "
+                       f"heard as {sounds})", False)
+        else:
+            self.check(what, True)
+        return said
+
+    def spoken_lines(self, *arguments):
+        """The lines of a core text (`core_text` ARGUMENTS), each with what a listener should
+        hear of it."""
+        lines = core(self.core_text, *arguments)[0].split("\n")
+        return [(line, core(self.core_text, "spoken", line)[0]) for line in lines]
+
+    def calculate(self, first, second):
+        """Types the operands from Операнд 1 and presses Изчисли with Enter; the focus stays on
+        Изчисли."""
+        self.reader.type(first)
+        self.press("Tab")
+        self.reader.hears(lambda said: spoken(said, "Изчисли push button"))
+        self.press("Tab")
+        self.reader.hears(lambda said: spoken(said, "Операнд 2"))
+        self.reader.type(second)
+        self.press("shift+Tab")
+        self.reader.hears(lambda said: spoken(said, "Изчисли push button"))
+        self.press("Return")
 
     def press(self, *keys):
         """Presses keys once Orca has finished speaking, and listens from there."""

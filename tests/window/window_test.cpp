@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -27,6 +28,8 @@
 #include <vector>
 
 #include "calc/report.h"
+#include "calc/spoken.h"
+#include "calc/status.h"
 #include "tables/truth_tables.h"
 #include "tests/support/string_box.h"
 #include "window/application.h"
@@ -90,6 +93,15 @@ class WindowTest : public QObject {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&Control(name));
     if (!face || !face->textInterface()) qFatal("no text interface for %s", qPrintable(name));
     return face->textInterface();
+  }
+
+  // What tells a screen reader the window's news.
+  QAccessibleInterface* Notification() {
+    for (auto* child : window_->findChildren<QWidget*>()) {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child);
+      if (face && face->role() == QAccessible::Notification) return face;
+    }
+    return nullptr;
   }
 
   void Choose(int option) {
@@ -505,7 +517,12 @@ class WindowTest : public QObject {
   void theOutputIsToldAsANotification_data() {
     QTest::addColumn<int>("way");  // 0: Изчисли, 1: an option, 2: the overflow's message closed
     QTest::addColumn<QString>("news");
-    QTest::newRow("Изчисли") << 0 << "Резултат: Представяне на числата в двоична бройна система:";
+    kelvaro::StringBox first("12"), second("10"), report;
+    kelvaro::Operands operands;
+    kelvaro::Calculate(first, second, report, operands);
+    QTest::newRow("Изчисли") << 0
+                             << QString::fromStdString(
+                                    kelvaro::ReportStatus("Резултат", report.Text()));
     QTest::newRow("option") << 1 << "Резултат: Логическо произведение И";
     QTest::newRow("message closed")
         << 2 << "Резултат: Представяне на числата в двоична бройна система:";
@@ -514,11 +531,7 @@ class WindowTest : public QObject {
   void theOutputIsToldAsANotification() {
     QFETCH(int, way);
     QFETCH(QString, news);
-    QAccessibleInterface* notification = nullptr;
-    for (auto* child : window_->findChildren<QWidget*>()) {
-      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child);
-      if (face && face->role() == QAccessible::Notification) notification = face;
-    }
+    QAccessibleInterface* notification = Notification();
     QVERIFY(notification);
     QCOMPARE(notification->rect().size(), QSize(0, 0));  // it shows nothing on the screen
     Control("Command1(0)").setFocus();
@@ -536,8 +549,25 @@ class WindowTest : public QObject {
     QCOMPARE(shows.count, 2);
     QCOMPARE(notification->text(QAccessible::Name), news);
     // The window's own: on Qt's minimal platform (the Windows tests) no window is ever active.
-    QCOMPARE(window_->focusWidget(),
-             way == 1 ? &Control("Option1(2)") : &Control("Command1(0)"));
+    QCOMPARE(window_->focusWidget(), way == 1 ? &Control("Option1(2)") : &Control("Command1(0)"));
+  }
+
+  // Keys that a full box refuses tell its limit, in the core's words, once the keys pause; once
+  // the box has been edited, a refusal tells it again.
+  void aFullBoxTellsItsLimit() {
+    QAccessibleInterface* notification = Notification();
+    QVERIFY(notification);
+    ShowCount shows;
+    notification->object()->installEventFilter(&shows);
+    auto& second = Control<QLineEdit>("Text2(1)");
+    second.setFocus();
+    QTest::keyClicks(&second, "123456");
+    QTRY_COMPARE(shows.count, 1);
+    QCOMPARE(notification->text(QAccessible::Name).toStdString(),
+             kelvaro::LimitStatus("Операнд 2", 4));
+    QTest::keyClick(&second, Qt::Key_Backspace);
+    QTest::keyClicks(&second, "56");
+    QTRY_COMPARE(shows.count, 2);
   }
 
   // What a screen reader or voice control sends to choose an option: its accessible toggle.
@@ -872,13 +902,69 @@ class WindowTest : public QObject {
     QCOMPARE(QList<int>({start, end}), QList<int>({0, TextFace(box)->characterCount()}));
   }
 
-  void accessibleTextOfTheOutputIsItsText() {
+  // A screen reader reads the output box as a listener should hear it, each base-2 digit and
+  // minus sign said (the core's spoken form), while the box shows and copies its own text.
+  void accessibleTextOfTheOutputIsItsSpokenForm() {
     Calculate("5", "3");
     QAccessibleTextInterface* face = TextFace("Text1(0)");
+    const std::string spoken = kelvaro::Spoken(Output().toStdString());
     QCOMPARE(face->text(0, face->characterCount()).replace(u'\n', QStringLiteral("\r\n")),
-             Output());
-    QVERIFY(!QAccessible::queryAccessibleInterface(&Control("Text1(0)"))->editableTextInterface());
-    QVERIFY(QAccessible::queryAccessibleInterface(&Control("Text1(0)"))->state().readOnly);
+             QString::fromStdString(spoken));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&Control("Text1(0)"));
+    QCOMPARE(box->text(QAccessible::Value).replace(u'\n', QStringLiteral("\r\n")),
+             QString::fromStdString(spoken));
+    QVERIFY(!box->editableTextInterface());
+    QVERIFY(box->state().readOnly);
+  }
+
+  // Down tells each line, and Right each character, as spoken: the caret a screen reader is told
+  // of is where the box's own caret is, one shown character per key.
+  void keysReadTheOutputAsSpoken() {
+    Calculate("12", "10");
+    auto& output = Control<QPlainTextEdit>("Text1(0)");
+    QAccessibleTextInterface* face = TextFace("Text1(0)");
+    output.setFocus();
+    output.moveCursor(QTextCursor::Start);
+    int start = 0;
+    int end = 0;
+    for (QTextBlock line = output.document()->begin(); line.isValid(); line = line.next()) {
+      const QString told =
+          face->textAtOffset(face->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+      const QString shown = line.text() + (line.next().isValid() ? "\n" : "");
+      QCOMPARE(told, QString::fromStdString(kelvaro::Spoken(shown.toStdString())));
+      QTest::keyClick(&output, Qt::Key_Down);
+    }
+    const QString notLine = output.document()->findBlockByNumber(3).text();
+    QCOMPARE(notLine, QStringLiteral(" Not 12 = -13 (<= 0) = -1101"));
+    output.setTextCursor(QTextCursor(output.document()->findBlockByNumber(3)));
+    QStringList characters;
+    for (int i = 0; i < notLine.size(); ++i) {
+      characters << face->textAtOffset(face->cursorPosition(), QAccessible::CharBoundary, &start,
+                                       &end);
+      QTest::keyClick(&output, Qt::Key_Right);
+    }
+    QCOMPARE(characters.join(""), QString::fromStdString(kelvaro::Spoken(notLine.toStdString())));
+    QCOMPARE(characters.mid(10, 3), QStringList({"минус ", "1", "3"}));
+    QCOMPARE(characters.mid(23), QStringList({"минус ", "1 ", "1 ", "0 ", "1"}));
+  }
+
+  // What a screen reader selects of the spoken text is the shown text under it, which copies as
+  // shown; the selection told back is the one it made.
+  void accessibleSelectionOfSpokenDigitsSelectsTheShownOnes() {
+    Calculate("12", "10");
+    QAccessibleTextInterface* face = TextFace("Text1(0)");
+    const QString spoken = face->text(0, face->characterCount());
+    const int start = static_cast<int>(spoken.indexOf("1 1 0 0"));
+    QVERIFY(start > 0);
+    face->setSelection(0, start, start + 7);
+    auto& output = Control<QPlainTextEdit>("Text1(0)");
+    QCOMPARE(output.textCursor().selectedText(), QStringLiteral("1100"));
+    output.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1100"));
+    int toldStart = -1;
+    int toldEnd = -1;
+    face->selection(0, &toldStart, &toldEnd);
+    QCOMPARE(QList<int>({toldStart, toldEnd}), QList<int>({start, start + 7}));
   }
 
   // An assistive tool selects from a start offset to an end offset, and the box shows and tells
