@@ -70,8 +70,12 @@ def tab_order(driver, address, check):
         wait(lambda: driver.execute_script("return 'ready' in document.documentElement.dataset"))
         if chosen is not None:
             driver.find_element(By.ID, f"Option1-{chosen}").click()
+        def stop():
+            return driver.execute_script(MEASURE + "return focusStop()")
         driver.find_element(By.ID, "Text2-0").click()
-        path = []
+        path = [wait(lambda: stop() == "Text2-0" and "Text2-0") or stop()]
+        # WebKit's driver may answer before the page has handled the key: each key moves the
+        # focus to another stop, which is waited for.
         for back in [False] * 5 + [True] * 5:
             chain = ActionChains(driver)
             if back:
@@ -79,7 +83,8 @@ def tab_order(driver, address, check):
             else:
                 chain.send_keys(Keys.TAB)
             chain.perform()
-            path.append(driver.execute_script(MEASURE + "return focusStop()"))
+            path.append(wait(lambda: (now := stop()) != path[-1] and now, 5) or path[-1])
+        path = path[1:]
         check(f"option {chosen} chosen: Tab and Shift+Tab go through every stop and the options "
               f"({path})", path == tab_path(chosen))
 
