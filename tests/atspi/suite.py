@@ -57,8 +57,9 @@ def wait_for(condition, timeout=10.0):
 class Suite(Checks):
     def __init__(self, program, core_text, display):
         super().__init__()
-        self.report_12_10 = core(core_text, "report", "12", "10")[0]
         self.core_text = core_text
+        # A screen reader reads the output box as a listener hears it, base-2 digits one by one.
+        self.report_12_10 = self.spoken(core(core_text, "report", "12", "10")[0])
         self.caption = core(core_text, "caption")[0]
         self.display = display
         self.skipped = 0
@@ -90,6 +91,10 @@ class Suite(Checks):
     def skip(self, what):
         self.skipped += 1
         print(f"skipped on {self.display}: {what}")
+
+    def spoken(self, text):
+        """What a listener hears of the core's `text`."""
+        return core(self.core_text, "spoken", text)[0]
 
     def find(self, root, role, name=None):
         return pyatspi.findDescendant(
@@ -199,7 +204,8 @@ class Suite(Checks):
         partial, expected = core(self.core_text, "report", "4e4", "3")
         self.check(f"the alert says the core's message ({message})", expected in message)
         output = self.find(frame, pyatspi.ROLE_TEXT, "Резултат")
-        self.check("the report stops at the failing step", self.text(output) == partial)
+        self.check("the report stops at the failing step",
+                   self.text(output) == self.spoken(partial))
         button = self.find(alert, pyatspi.ROLE_PUSH_BUTTON)
         self.check(f"the alert's button is in Bulgarian ({button.name if button else None})",
                    button and button.name and button.name != "OK")
@@ -272,7 +278,7 @@ class Suite(Checks):
         self.check(f"three presses show one alert ({len(self.showing_alerts())})",
                    len(self.showing_alerts()) == 1)
         self.check("a toggle behind the alert leaves the partial report",
-                   self.text(output) == partial and partial.endswith("3 = 11\n"))
+                   self.text(output) == partial and partial.endswith("3 = 1 1\n"))
         self.check("the first box keeps its text behind the alert", self.text(first) == "4e4")
         self.act(self.find(self.showing_alerts()[0], pyatspi.ROLE_PUSH_BUTTON), "Press")
         self.check("the alert goes away", wait_for(lambda: not self.showing_alerts()))

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 sys.path.insert(0, os.path.dirname(__file__))
 from checks import core  # noqa: E402
 from chromium import serve  # noqa: E402
-from screen_reader import OPTIONS, ScreenReader, Suite, spoken  # noqa: E402
+from screen_reader import OPTIONS, ScreenReader, Suite, heard, spoken  # noqa: E402
 
 CAPTION_END = "Логически функции и побитови операции"
 
@@ -77,16 +77,17 @@ class Page(Suite):
     def report(self):
         self.calculate("12", "10")
         report = core(self.core_text, "report", "12", "10")[0]
-        status = "Резултат: " + report.split("\n")[0].rstrip()
-        self.says(f"after Изчисли, the status {status!r}", lambda said: spoken(said, status))
+        news = core(self.core_text, "status", "report", "12", "10")[0]
+        self.hears("after Изчисли, the status tells the operands in base 2", news)
         self.press("Tab")
         self.reader.hears(lambda said: spoken(said, "Операнд 2 entry"))
         self.press("Tab")
         self.says("Tab into Резултат: a read-only box",
                   lambda said: spoken(said, "Резултат read only entry"))
-        for line in ["12 = 1100", "10 = 1010"]:
+        # The operands' lines and the Not line, with its minus signs.
+        for line, heard_as in self.spoken_lines("report", "12", "10")[1:4]:
             self.press("Down")
-            self.says(f"Down in Резултат reads {line!r}", lambda said: line in said)
+            self.hears(f"Down in Резултат reads {line!r}", heard_as)
         self.reader.keys("ctrl+a", "ctrl+c")
         self.check("Select All and Copy give the report's exact text",
                    self.reader.hears(lambda said: clipboard() == report, 5))
@@ -94,13 +95,15 @@ class Page(Suite):
     def browse_mode(self):
         """Orca's browse mode, which a button puts it in, reads the report line by line too."""
         self.calculate("12", "10")
+        lines = self.spoken_lines("report", "12", "10")
         for _ in range(10):
             self.press("Down")
-            if self.reader.hears(lambda said: spoken(said, "12 = 1100"), 3):
+            if self.reader.hears(lambda said: heard(said, lines[1][1]), 3):
                 break
-        self.check("browse mode reads '12 = 1100'", spoken(self.reader.said(), "12 = 1100"))
-        self.press("Down")
-        self.says("browse mode reads '10 = 1010' next", lambda said: spoken(said, "10 = 1010"))
+        self.hears(f"browse mode reads {lines[1][0]!r}", lines[1][1], 1)
+        for line, heard_as in lines[2:4]:
+            self.press("Down")
+            self.hears(f"browse mode reads {line!r} next", heard_as)
 
     def option(self):
         """Tab from Операнд 1 reaches an option past Резултат; choosing it tells the table's

@@ -1,8 +1,8 @@
 // The desktop core's own texts, for the page's tests and the screen reader's to compare with: a
 // report for two operand texts, what a calculation leaves in the output box when it overflows and
 // the message then (exit status 3, the message on standard error), a truth table, what a screen
-// reader is told of a report or a table, what a listener hears of a text, and the window's
-// caption at its own address or at another.
+// reader is told of a report (once the message of its overflow has closed) or of a table, what a
+// listener hears of a text, and the window's caption at its own address or at another.
 // Usage: core_text report FIRST SECOND | core_text table INDEX | core_text status report FIRST
 //        SECOND | core_text status table INDEX | core_text spoken TEXT | core_text caption
 //        [ADDRESS]
@@ -63,10 +63,11 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   std::string report;
+  // After an overflow, once its message has closed: what the report reached.
   if (what == "status" && of == "report" && argc == 5) {
-    if (Report(argv[3], argv[4], report) != 0) return 3;
-    std::cout << ReportStatus(output, report);
-    return 0;
+    const int status = Report(argv[3], argv[4], report);
+    std::cout << (status == 0 ? ReportStatus(output, report) : OutputStatus(output, report));
+    return status;
   }
   if (what == "report" && argc == 4) {
     const int status = Report(argv[2], argv[3], report);

@@ -138,7 +138,6 @@ const cases = [
         document.querySelector("[role=status]"), { childList: true, subtree: true });
     });
     const told = () => page.evaluate(() => window.told.splice(0));
-    const status = (text) => `Резултат: ${text.split("\n")[0].trimEnd()}`;
     for (const [first, second] of [["12", "10"], ["-5", "3"], ["2.5", "3.5"]]) {
       await calculate(page, first, second);
       const [report] = core("report", first, second);
@@ -146,7 +145,7 @@ const cases = [
         await value(page, OUTPUT) === report);
       const said = await told();
       check(`the report for ${first} and ${second} is told (${said})`,
-        said.join() === status(report));
+        said.join() === core("status", "report", first, second)[0]);
     }
     await page.type(FIRST, "345");
     check("the first box keeps 4 characters", await value(page, FIRST) === "2.53");
@@ -160,7 +159,8 @@ const cases = [
       const [table] = core("table", String(index));
       check(`option ${index} shows the core's table`, await value(page, OUTPUT) === table);
       const said = await told();
-      check(`option ${index}'s table is told (${said})`, said.join() === status(table));
+      check(`option ${index}'s table is told (${said})`,
+        said.join() === core("status", "table", String(index))[0]);
     }
   },
 

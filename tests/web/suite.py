@@ -341,10 +341,7 @@ class Suite(Checks):
         self.check(f"the status region takes no room on the screen ({size})", size == [1, 1])
         self.record_statuses()
 
-        def first_line(text):
-            return "Резултат: " + text.split("\n")[0].rstrip(" ")
-
-        report = first_line(core(self.core_text, "report", "12", "10")[0])
+        report = core(self.core_text, "status", "report", "12", "10")[0]
         self.calculate("12", "10")
         button = self.control("button", "Изчисли")
         button.send_keys(Keys.ENTER)
@@ -355,8 +352,7 @@ class Suite(Checks):
         self.control("radio", OPTIONS[3]).click()
         told = self.told()
         self.check(f"choosing Xor tells its table ({told})",
-                   told == [first_line(core(self.core_text, "table", "3")[0])])
-        partial = core(self.core_text, "report", "4e4", "3")[0]
+                   told == [core(self.core_text, "status", "table", "3")[0]])
         self.overflow_message()
         self.check(f"nothing is told while the message is open ({self.js('return window.told')})",
                    self.told() == [])
@@ -364,7 +360,7 @@ class Suite(Checks):
         self.wait(lambda: not self.alert())
         told = self.told()
         self.check(f"the message closed, what the report reached is told ({told})",
-                   told == [first_line(partial)])
+                   told == [core(self.core_text, "status", "report", "4e4", "3")[0]])
         self.check("the focus is back on Изчисли", self.active_id() == button.get_attribute("id"))
 
         full = "Операнд 1: до 4 знака"
