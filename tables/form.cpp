@@ -114,6 +114,10 @@ bool TakesFocus(ControlKind kind) {
          kind == ControlKind::OptionButton;
 }
 
+bool Acts(const ControlDefinition& control) {
+  return TakesFocus(control.kind) && !control.traits.multiLine;
+}
+
 std::vector<const ControlDefinition*> FocusOrder(std::span<const ControlDefinition> controls) {
   std::vector<const ControlDefinition*> order;
   for (const ControlDefinition& control : controls) {

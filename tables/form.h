@@ -94,6 +94,10 @@ std::string_view AccessibleName(std::span<const ControlDefinition> controls,
 // Whether the keyboard can put its focus on a control of `kind`.
 bool TakesFocus(ControlKind kind);
 
+// Whether using `control` does anything: a box the user types into, a button, an option. The
+// output box, the labels and the frame only show.
+bool Acts(const ControlDefinition& control);
+
 // Every control the keyboard can visit, by its tab index. A front end makes the options of a
 // frame one stop of Tab, entered at the chosen one. Where none is, the window enters them at the
 // first of them here, and the page where the browser's own radio group does.

@@ -46,6 +46,26 @@ struct Registry {
     }
   }
 
+  // Calls `use` with the element filed for `ref`, as its array's type.
+  template <typename Use>
+  void With(const ControlRef& ref, Use&& use) const {
+    const auto index = static_cast<std::size_t>(ref.index);
+    switch (ref.array) {
+      case ControlArray::Frame1:
+        return use(Frame1.at(index));
+      case ControlArray::Label1:
+        return use(Label1.at(index));
+      case ControlArray::Text1:
+        return use(Text1.at(index));
+      case ControlArray::Text2:
+        return use(Text2.at(index));
+      case ControlArray::Command1:
+        return use(Command1.at(index));
+      case ControlArray::Option1:
+        return use(Option1.at(index));
+    }
+  }
+
   // Throws std::logic_error unless every control has been filed.
   void CheckWhole() const {
     if (!Whole(Frame1) || !Whole(Label1) || !Whole(Text1) || !Whole(Text2) || !Whole(Command1) ||

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/markup.h"
+#include "tables/page.h"
 
 namespace kelvaro {
 

@@ -1,4 +1,4 @@
-#include "tables/markup.h"
+#include "web/markup.h"
 
 #include <initializer_list>
 
@@ -128,26 +128,6 @@ std::string Rule(const std::string& selector, std::string declarations) {
 }
 
 }  // namespace
-
-std::string ElementId(const ControlRef& ref) {
-  return std::string(ArrayName(ref.array)) + "-" + std::to_string(ref.index);
-}
-
-std::string_view ElementTag(const ControlDefinition& control) {
-  switch (control.kind) {
-    case ControlKind::Label:
-      return control.traits.heading ? "h1" : "label";
-    case ControlKind::TextBox:
-      return control.traits.multiLine ? "textarea" : "input";
-    case ControlKind::CommandButton:
-      return "button";
-    case ControlKind::Frame:
-      return "fieldset";
-    case ControlKind::OptionButton:
-      return "input";
-  }
-  return {};
-}
 
 std::string WindowMarkup(const WindowDefinition& window,
                          std::span<const ControlDefinition> controls) {

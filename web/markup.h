@@ -7,28 +7,9 @@
 #include <string_view>
 
 #include "tables/form.h"
+#include "tables/page.h"
 
 namespace kelvaro {
-
-// The id of the page's element of a control.
-std::string ElementId(const ControlRef& ref);
-
-// The tag name of the page's element of `control` (an option's is its radio button).
-std::string_view ElementTag(const ControlDefinition& control);
-
-// The page's own elements beside the controls, by their ids and tag names: the window that holds
-// them all, the message with its title, text and button, and the region that tells a screen
-// reader.
-struct PageElement {
-  std::string_view id;
-  std::string_view tag;
-};
-inline constexpr PageElement kWindowElement{"window", "main"};
-inline constexpr PageElement kAlertElement{"alert", "dialog"};
-inline constexpr PageElement kAlertTitleElement{"alert-title", "h2"};
-inline constexpr PageElement kAlertTextElement{"alert-text", "p"};
-inline constexpr PageElement kAlertButtonElement{"alert-button", "button"};
-inline constexpr PageElement kStatusElement{"status", "div"};
 
 // The window's markup: every control in its reading order, each with its id, text and role, each
 // operand box with its limit, the output box with its starting text, and the message and the

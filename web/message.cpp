@@ -2,81 +2,76 @@
 
 #include <vector>
 
-#include "tables/markup.h"
-#include "web/bindings.h"
-#include "web/page.h"
+#include "web/events.h"
+#include "web/markup.h"
 
 namespace kelvaro {
 namespace {
 
-// The message's elements, and the element that had the focus when it opened.
-struct Alert {
-  val alert = val::null();
-  val alertText = val::null();
-  val alertButton = val::null();
-  val focusBeforeAlert = val::null();
-};
-
-Alert& TheAlert() {
-  static Alert alert;
-  return alert;
+bool OnButton(const Message& message, const val& event) {
+  return event["target"].equals(message.button);
 }
 
 }  // namespace
 
-bool AlertOpen() { return TheAlert().alert["open"].as<bool>(); }
+std::string AttachMessage(Message& message, const std::string& caption) {
+  std::vector<val> found;
+  for (const PageElement& part :
+       {kAlertElement, kAlertTitleElement, kAlertTextElement, kAlertButtonElement}) {
+    found.push_back(ById(part));
+    if (found.back().isNull()) return std::string(part.id);
+  }
+  message = {found[0], found[2], found[3]};
+  // The caption names the host the page is served from, which the markup cannot know.
+  found[1].set("textContent", caption);
+  Listen(message.dialog, "close", Handler::MessageClose);
+  Listen(message.dialog, "cancel", Handler::MessageDismiss);
+  Listen(message.dialog, "keydown", Handler::MessageKey);
+  Listen(message.button, "click", Handler::MessageDismiss);
+  // Before any control hears of them.
+  val document = Document();
+  Listen(document, "mousedown", Handler::MessagePointer, true);
+  Listen(document, "click", Handler::MessageClick, true);
+  Listen(document, "focusin", Handler::MessageFocus, true);
+  return {};
+}
 
 // The message opens as a dialog that is not modal to the browser: a modal one takes the page out
 // of the accessibility tree as it opens and as it closes, and Orca then says neither the message
 // nor where the focus went. aria-modal tells assistive tools instead, and the handlers below keep
 // the page inert while it is open.
-void TellOverflow(const std::string& message) {
-  Alert& state = TheAlert();
-  state.alertText.set("textContent", message);
-  state.focusBeforeAlert = Document()["activeElement"];
-  state.alert.call<void>("show");
-  state.alertButton.call<void>("focus");
+void OpenMessage(const Message& message, const std::string& text) {
+  val shown = message.text;
+  shown.set("textContent", text);
+  message.dialog.call<void>("show");
+  message.button.call<void>("focus");
 }
 
-// The focus goes back to the control that had it in the same task as the close, so that what
-// is typed next goes there.
-void CloseAlert() {
-  Alert& state = TheAlert();
-  state.alert.call<void>("close");
-  val focus = state.focusBeforeAlert;
-  state.focusBeforeAlert = val::null();
-  if (!focus.isNull()) focus.call<void>("focus");
-  AnnounceOutput();
-}
+void CloseMessage(const Message& message) { message.dialog.call<void>("close"); }
 
 // The button and Escape close the message at once, not through the dialog's later close event.
-void OnAlertDismiss(val event) {
+bool OnMessageDismiss(val event) {
   event.call<void>("preventDefault");
-  CloseAlert();
+  return true;
 }
 
 // Escape closes it; Tab stays on its one button.
-void OnAlertKey(val event) {
+bool OnMessageKey(val event) {
   const std::string key = event["key"].as<std::string>();
-  if (key == "Escape") OnAlertDismiss(event);
+  if (key == "Escape") return OnMessageDismiss(event);
   if (key == "Tab") event.call<void>("preventDefault");
+  return false;
 }
-
-namespace {
-
-bool OnAlertButton(const val& event) { return event["target"].equals(TheAlert().alertButton); }
-
-}  // namespace
 
 // While the message is open, a click or tap anywhere else on it or behind it leaves the focus on
 // its button.
-void OnAlertPointer(val event) {
-  if (AlertOpen() && !OnAlertButton(event)) event.call<void>("preventDefault");
+void OnMessagePointer(const Message& message, bool open, val event) {
+  if (open && !OnButton(message, event)) event.call<void>("preventDefault");
 }
 
 // While it is open, a click behind it, even a script's, chooses no option and presses nothing.
-void OnAlertClick(val event) {
-  if (AlertOpen() && !OnAlertButton(event)) {
+void OnMessageClick(const Message& message, bool open, val event) {
+  if (open && !OnButton(message, event)) {
     event.call<void>("preventDefault");
     event.call<void>("stopPropagation");
   }
@@ -84,40 +79,8 @@ void OnAlertClick(val event) {
 
 // While it is open, the focus goes back to its button wherever something else puts it (a screen
 // reader's browse mode moves it as it reads).
-void OnAlertFocus(val event) {
-  if (AlertOpen() && !OnAlertButton(event)) TheAlert().alertButton.call<void>("focus");
-}
-
-// Whichever other way the message was closed (a script's close()), the focus goes back too.
-void OnAlertClose(val) {
-  if (!TheAlert().focusBeforeAlert.isNull()) CloseAlert();
-}
-
-std::string AttachAlert() {
-  Alert& state = TheAlert();
-  std::vector<val> found;
-  for (const PageElement& part :
-       {kAlertElement, kAlertTitleElement, kAlertTextElement, kAlertButtonElement}) {
-    found.push_back(ById(part));
-    if (found.back().isNull()) return std::string(part.id);
-  }
-  val& alert = found[0];
-  val& button = found[3];
-  // The caption names the host the page is served from, which the markup cannot know.
-  found[1].set("textContent", PageCaption());
-  Listen(alert, "close", OnAlertClose);
-  Listen(alert, "cancel", OnAlertDismiss);
-  Listen(alert, "keydown", OnAlertKey);
-  Listen(button, "click", OnAlertDismiss);
-  // Before any control hears of them.
-  val document = Document();
-  ListenFirst(document, "mousedown", OnAlertPointer);
-  ListenFirst(document, "click", OnAlertClick);
-  ListenFirst(document, "focusin", OnAlertFocus);
-  state.alert = alert;
-  state.alertText = found[2];
-  state.alertButton = button;
-  return {};
+void OnMessageFocus(const Message& message, bool open, val event) {
+  if (open && !OnButton(message, event)) message.button.call<void>("focus");
 }
 
 }  // namespace kelvaro

@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/status.h"
 #include "runtime/operand_text.h"
 #include "tables/form.h"
-#include "web/bindings.h"
-#include "web/page.h"
+#include "web/events.h"
 
 namespace kelvaro {
 namespace {
@@ -59,21 +57,6 @@ std::string Fitting(std::string_view before, const val& inserted, std::string_vi
   return FittingText(before, OfferedString(inserted), after, limit, SegmenterBreaks());
 }
 
-// What the operand boxes' input keeps between events.
-struct Input {
-  LimitNews limitNews;
-  int limitTimer = 0;  // 0: nothing waits to be told
-  // The operand box an input method began to compose in, and its text and selection then.
-  val composingIn = val::null();
-  std::string composingBefore;
-  std::string composingAfter;
-};
-
-Input& TheInput() {
-  static Input input;
-  return input;
-}
-
 // The box's text before and after its selection (which counts UTF-16 units, as JavaScript does).
 std::string Before(const val& box) {
   return box["value"].call<val>("slice", 0, box["selectionStart"]).as<std::string>();
@@ -114,56 +97,38 @@ void KeepFitting(val& box, std::size_t limit) {
 }
 
 // The operand box `index` refused text, which leaves it holding `text`.
-void TellIfFull(int index, const std::string& text) {
-  Input& input = TheInput();
-  const bool full = CharacterCount(text, SegmenterBreaks()) >= Limit(index);
-  if (!input.limitNews.Refused(static_cast<std::size_t>(index), full,
-                               AccessibleName(kControls, Operand(index)),
-                               Operand(index).traits.maxLength)) {
-    return;
-  }
-  StopTimer(input.limitTimer);
-  input.limitTimer = StartTimer(LimitNews::kPauseMilliseconds, OnLimitPause);
+Refusal Refused(int index, const std::string& text) {
+  return {static_cast<std::size_t>(index), CharacterCount(text, SegmenterBreaks()) >= Limit(index)};
 }
 
 }  // namespace
 
 void AttachOperand(val& box) {
   box.call<void>("removeAttribute", val("maxlength"));
-  Listen(box, "beforeinput", OnOperandBeforeInput);
-  Listen(box, "input", OnOperandInput);
-  Listen(box, "input", OnOperandEdited);
-  Listen(box, "compositionstart", OnOperandCompositionStart);
-  Listen(box, "compositionend", OnOperandCompositionEnd);
-  Listen(box, "dragenter", OnOperandDrag);
-  Listen(box, "dragover", OnOperandDrag);
+  Listen(box, "beforeinput", Handler::OperandBeforeInput);
+  Listen(box, "input", Handler::OperandInput);
+  Listen(box, "input", Handler::OperandEdited);
+  Listen(box, "compositionstart", Handler::OperandCompositionStart);
+  Listen(box, "compositionend", Handler::OperandCompositionEnd);
+  Listen(box, "dragenter", Handler::OperandDrag);
+  Listen(box, "dragover", Handler::OperandDrag);
   KeepFitting(box, Limit(Index(box)));
-}
-
-void OnLimitPause(val) {
-  Input& input = TheInput();
-  input.limitTimer = 0;
-  Announce(input.limitNews.Paused());
-}
-
-void OnOperandEdited(val event) {
-  TheInput().limitNews.Edited(static_cast<std::size_t>(IndexOf(event)));
 }
 
 // Typing, pasting and dropping put in only what fits, through the browser's own editing, so
 // that Undo takes it back.
-void OnOperandBeforeInput(val event) {
+std::optional<Refusal> OnOperandBeforeInput(val event) {
   const std::string type = event["inputType"].as<std::string>();
   val data = event["data"];
   if (data.isNull() || data.isUndefined()) {
     val transfer = event["dataTransfer"];
-    if (transfer.isNull() || transfer.isUndefined()) return;
+    if (transfer.isNull() || transfer.isUndefined()) return std::nullopt;
     data = transfer.call<val>("getData", val("text/plain"));
   }
   // A composition is cut when it ends (OnOperandCompositionEnd).
   if (type.rfind("insert", 0) != 0 || type == "insertCompositionText" ||
       type == "insertFromComposition") {
-    return;
+    return std::nullopt;
   }
   val box = event["currentTarget"];
   const std::string before = Before(box);
@@ -171,15 +136,16 @@ void OnOperandBeforeInput(val event) {
   const bool selected = !box["selectionStart"].strictlyEquals(box["selectionEnd"]);
   const std::optional<std::string> replacement =
       Replacement(before, selected, OfferedString(data), after, LimitOf(event), SegmenterBreaks());
-  if (replacement && data.strictlyEquals(val(*replacement))) return;
+  if (replacement && data.strictlyEquals(val(*replacement))) return std::nullopt;
   event.call<void>("preventDefault");
-  TellIfFull(IndexOf(event), before + replacement.value_or("") + after);
+  const Refusal refusal = Refused(IndexOf(event), before + replacement.value_or("") + after);
   if (replacement) {
     // Setting the selection again closes the browser's open typing step, so that Undo takes
     // back this edit alone.
     box.call<void>("setSelectionRange", box["selectionStart"], box["selectionEnd"]);
     Insert(box, *replacement);
   }
+  return refusal;
 }
 
 // What came in some other way (an assistive tool) is cut to what fits. An input method's text
@@ -190,11 +156,10 @@ void OnOperandInput(val event) {
   KeepFitting(box, LimitOf(event));
 }
 
-void OnOperandCompositionStart(val event) {
-  Input& input = TheInput();
-  input.composingIn = event["currentTarget"];
-  input.composingBefore = Before(input.composingIn);
-  input.composingAfter = After(input.composingIn);
+void OnOperandCompositionStart(Composition& composition, val event) {
+  composition.box = event["currentTarget"];
+  composition.before = Before(composition.box);
+  composition.after = After(composition.box);
 }
 
 // A composed text that does not fit is taken back and only what fits is put in its place, as one
@@ -202,30 +167,30 @@ void OnOperandCompositionStart(val event) {
 // around it to be what it was when the composition began; where it is not (an input method that
 // rewrote the text before the caret, or whose start never came), the box keeps what it holds,
 // cut to fit.
-void OnOperandCompositionEnd(val event) {
+std::optional<Refusal> OnOperandCompositionEnd(Composition& composition, val event) {
   val box = event["currentTarget"];
-  Input& input = TheInput();
-  const bool started = input.composingIn.strictlyEquals(box);
-  input.composingIn = val::null();
+  const bool started = composition.box.strictlyEquals(box);
+  composition.box = val::null();
   const std::string text = box["value"].as<std::string>();
-  const std::string& before = input.composingBefore;
-  const std::string& after = input.composingAfter;
+  const std::string& before = composition.before;
+  const std::string& after = composition.after;
   if (!started || text.size() < before.size() + after.size() || !text.starts_with(before) ||
       !text.ends_with(after)) {
     KeepFitting(box, LimitOf(event));
-    return;
+    return std::nullopt;
   }
   const std::string composed =
       text.substr(before.size(), text.size() - before.size() - after.size());
   const std::string fitting = Fitting(before, val(composed), after, LimitOf(event));
-  if (fitting == composed) return;
-  TellIfFull(IndexOf(event), before + fitting + after);
+  if (fitting == composed) return std::nullopt;
+  const Refusal refusal = Refused(IndexOf(event), before + fitting + after);
   Document().call<bool>("execCommand", val("undo"), val(false), val::null());
   // The text around the composition is the box's own now, so it may be written back.
   if (box["value"].as<std::string>() != before + after) box.set("value", before + after);
   const val start = val(before)["length"];
   box.call<void>("setSelectionRange", start, start);
   if (!fitting.empty()) Insert(box, fitting);
+  return refusal;
 }
 
 // A drop only ever copies, so the page or program it came from keeps its text.

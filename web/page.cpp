@@ -1,68 +1,55 @@
-#include "web/page.h"
+// The window in the browser: the page's markup, written from the same stored definition as the
+// desktop window, driven by the same controller. This is the page's top: its one state, the view
+// the controller drives, and the one export through which every event of the page arrives.
+#include "tables/page.h"
 
+#include <emscripten/bind.h>
+
+#include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "calc/controller.h"
-#include "calc/status.h"
-#include "tables/form.h"
-#include "tables/markup.h"
-#include "web/bindings.h"
+#include "controller/controller.h"
+#include "tables/registry.h"
+#include "web/events.h"
 #include "web/message.h"
 #include "web/operand_input.h"
+#include "web/output.h"
 
 namespace kelvaro {
 namespace {
 
+// The page's elements of the window's controls. An option's is its radio button.
+struct ElementTypes {
+  using Frame = val;
+  using Label = val;
+  using Operand = val;
+  using Output = val;
+  using Command = val;
+  using Option = val;
+  static val None() { return val::null(); }
+  static bool IsNone(const val& element) { return element.isNull(); }
+  template <typename T>
+  static T As(const val& element) {
+    return element;
+  }
+};
+
 // An operand box the calculation reads and writes.
 class ElementBox : public TextBox {
  public:
-  explicit ElementBox(val element) : element_(std::move(element)) {}
-
   std::string Text() const override { return element_["value"].as<std::string>(); }
   void SetText(const std::string& text) override { element_.set("value", text); }
+  void Attach(val element) { element_ = std::move(element); }
 
  private:
-  val element_;
+  val element_ = val::null();
 };
 
-// The output box, which the calculation only writes. It keeps what it was last given, which
-// OnOutputInput puts back should anything else change it.
-class OutputArea : public TextTarget {
- public:
-  OutputArea(val element, std::string& shown) : element_(std::move(element)), shown_(shown) {}
-
-  void SetText(const std::string& text) override {
-    shown_ = text;
-    element_.set("value", text);
-    // A new text is read from its start: Tab into the box finds the caret there, at the top.
-    element_.call<void>("setSelectionRange", 0, 0);
-    element_.set("scrollTop", 0);
-  }
-
- private:
-  val element_;
-  std::string& shown_;
-};
-
-struct Page {
-  Registry<ElementTypes> controls;
-  std::string output;  // what the output box shows
-  val status = val::null();
-  Controller controller;
-};
-
-Page& ThePage() {
-  static Page page;
-  return page;
-}
-
-}  // namespace
-Registry<ElementTypes>& PageControls() { return ThePage().controls; }
-
+// The caption names the host the page is served from. Opened from a disk (where a share's file
+// address may have a host too) it keeps the address it was built with.
 std::string PageCaption() {
   const val location = val::global("location");
   const std::string protocol = location["protocol"].as<std::string>();
@@ -71,77 +58,80 @@ std::string PageCaption() {
                  served ? location["host"].as<std::string>() : std::string(kWindow.address));
 }
 
+struct Page;
+
+// What the controller asks of the page.
+class PageView : public View {
+ public:
+  explicit PageView(Page& page) : page_(page) {}
+  TextBox& Operand(std::size_t index) override;
+  TextTarget& Output() override;
+  void Tell(const std::string& news) override;
+  void OpenMessage(const std::string& text) override;
+  // The handlers keep the page inert while the controller's message is open, whatever the
+  // browser: they ask it (MessageOpen).
+  void SetInert(bool) override {}
+  void KeepFocus() override;
+  void RestoreFocus() override;
+  void WaitForPause(int milliseconds) override;
+
+ private:
+  Page& page_;
+};
+
+// The page's one state.
+struct Page {
+  Registry<ElementTypes> controls;
+  std::array<ElementBox, 2> operands;
+  OutputArea output;
+  Message message;
+  Composition composition;
+  val status = val::null();
+  val focusBeforeMessage = val::null();
+  int pause = 0;  // the timer that waits for the keys to pause; 0: none
+  PageView view{*this};
+  Controller controller{view};
+};
+
+TextBox& PageView::Operand(std::size_t index) { return page_.operands.at(index); }
+
+TextTarget& PageView::Output() { return page_.output; }
+
 // Each time in an element of its own, so that a text the same as the last is told again.
-void Announce(const std::string& text) {
+void PageView::Tell(const std::string& news) {
   val said = Create("span");
-  said.set("textContent", text);
-  ThePage().status.call<void>("replaceChildren", said);
+  said.set("textContent", news);
+  page_.status.call<void>("replaceChildren", said);
 }
 
-namespace {
+void PageView::OpenMessage(const std::string& text) { kelvaro::OpenMessage(page_.message, text); }
 
-std::string_view OutputName() {
-  return AccessibleName(kControls, Find(kControls, {ControlArray::Text1}));
+void PageView::KeepFocus() { page_.focusBeforeMessage = Document()["activeElement"]; }
+
+// In the same task as the message's close, so that what is typed next goes there.
+void PageView::RestoreFocus() {
+  val focus = std::exchange(page_.focusBeforeMessage, val::null());
+  if (!focus.isNull()) focus.call<void>("focus");
 }
 
-std::string OutputText() { return ThePage().controls.Text1[0]["value"].as<std::string>(); }
-
-}  // namespace
-
-void AnnounceOutput() { Announce(OutputStatus(OutputName(), OutputText())); }
-
-namespace {
-
-void Command1_Click(std::int16_t Index) {
-  if (Index != 0) return;
-  Page& page = ThePage();
-  ElementBox first(page.controls.Text2[0]);
-  ElementBox second(page.controls.Text2[1]);
-  OutputArea output(page.controls.Text1[0], page.output);
-  if (const auto told = page.controller.Calculate(first, second, output)) {
-    TellOverflow(*told);
-  } else {
-    Announce(ReportStatus(OutputName(), OutputText()));
-  }
+void PageView::WaitForPause(int milliseconds) {
+  StopTimer(page_.pause);
+  page_.pause = StartTimer(milliseconds, Handler::KeysPaused);
 }
 
-void Option1_Click(std::int16_t Index) {
-  Page& page = ThePage();
-  OutputArea output(page.controls.Text1[0], page.output);
-  Controller::ShowTruthTable(static_cast<std::size_t>(Index), output);
-  AnnounceOutput();
+Page& ThePage() {
+  static Page page;
+  return page;
 }
 
-}  // namespace
-
-// The event handlers. While the message is open the rest of the page is inert; the checks
-// make sure of it whatever the browser.
-void OnCommand1(val event) {
-  if (!AlertOpen()) Command1_Click(static_cast<std::int16_t>(IndexOf(event)));
+void Closed(Page& page) {
+  CloseMessage(page.message);
+  page.controller.MessageClosed();
 }
 
-// A click, or an arrow key, that chooses an option: the browser sends one click for each. The
-// options are one radio group of the browser's own, which every engine lets Tab and the arrow
-// keys into, with or without a chosen one; a tab index of ours kept Firefox out of it.
-void OnOption1(val event) {
-  if (!AlertOpen() && event["currentTarget"]["checked"].as<bool>()) {
-    Option1_Click(static_cast<std::int16_t>(IndexOf(event)));
-  }
+void Refused(Page& page, const std::optional<Refusal>& refusal) {
+  if (refusal) page.controller.OperandRefused(refusal->box, refusal->full);
 }
-
-// Nothing edits the output box: typing, pasting, dropping, cutting, deleting, Undo.
-void OnOutputBeforeInput(val event) { event.call<void>("preventDefault"); }
-
-// What comes in some other way (an input method's composition, an assistive tool) is taken back,
-// with the caret where the change began.
-void OnOutputInput(val event) {
-  val box = event["currentTarget"];
-  const val start = box["selectionStart"];
-  box.set("value", ThePage().output);
-  box.call<void>("setSelectionRange", start, start);
-}
-
-namespace {
 
 // What the handlers need of a control's element, added to what the page's markup gave it.
 void Attach(const ControlDefinition& control, val& element, Page& page) {
@@ -151,27 +141,79 @@ void Attach(const ControlDefinition& control, val& element, Page& page) {
       break;
     case ControlKind::TextBox:
       if (control.traits.multiLine) {
-        // The markup's read-only until now; from here on the handlers keep every edit out
-        // (markup.cpp says why).
-        element.call<void>("removeAttribute", val("readonly"));
-        page.output = element["value"].as<std::string>();
-        Listen(element, "beforeinput", OnOutputBeforeInput);
-        Listen(element, "input", OnOutputInput);
+        page.output.Attach(element);
       } else {
+        page.operands.at(static_cast<std::size_t>(control.index)).Attach(element);
         AttachOperand(element);
       }
       break;
     case ControlKind::CommandButton:
-      Listen(element, "click", OnCommand1);
+      Listen(element, "click", Handler::Command1Click);
       break;
     case ControlKind::OptionButton:
-      Listen(element, "click", OnOption1);
+      Listen(element, "click", Handler::Option1Click);
       break;
   }
 }
 
 }  // namespace
 
+// Every event of the page, by the number of its handler.
+void Dispatch(int handler, val event) {
+  Page& page = ThePage();
+  const bool open = page.controller.MessageOpen();
+  switch (static_cast<Handler>(handler)) {
+    case Handler::Command1Click:
+      return page.controller.Command1_Click(static_cast<std::int16_t>(IndexOf(event)));
+    // A click, or an arrow key, that chooses an option: the browser sends one click for each.
+    // The options are one radio group of the browser's own, which every engine lets Tab and the
+    // arrow keys into, with or without a chosen one; a tab index of ours kept Firefox out of it.
+    case Handler::Option1Click:
+      if (event["currentTarget"]["checked"].as<bool>()) {
+        page.controller.Option1_Click(static_cast<std::int16_t>(IndexOf(event)));
+      }
+      return;
+    case Handler::OperandBeforeInput:
+      return Refused(page, OnOperandBeforeInput(event));
+    case Handler::OperandInput:
+      return OnOperandInput(event);
+    case Handler::OperandEdited:
+      return page.controller.OperandEdited(static_cast<std::size_t>(IndexOf(event)));
+    case Handler::OperandCompositionStart:
+      return OnOperandCompositionStart(page.composition, event);
+    case Handler::OperandCompositionEnd:
+      return Refused(page, OnOperandCompositionEnd(page.composition, event));
+    case Handler::OperandDrag:
+      return OnOperandDrag(event);
+    case Handler::KeysPaused:
+      page.pause = 0;
+      return page.controller.KeysPaused();
+    case Handler::OutputBeforeInput:
+      return OutputArea::OnBeforeInput(event);
+    case Handler::OutputInput:
+      return page.output.OnInput(event);
+    // Whichever other way the message was closed (a script's close()), the window answers again.
+    case Handler::MessageClose:
+      if (open) page.controller.MessageClosed();
+      return;
+    case Handler::MessageDismiss:
+      if (OnMessageDismiss(event)) Closed(page);
+      return;
+    case Handler::MessageKey:
+      if (OnMessageKey(event)) Closed(page);
+      return;
+    case Handler::MessagePointer:
+      return OnMessagePointer(page.message, open, event);
+    case Handler::MessageClick:
+      return OnMessageClick(page.message, open, event);
+    case Handler::MessageFocus:
+      return OnMessageFocus(page.message, open, event);
+  }
+}
+
+// Finds the window's controls, the message and the status region that the page's markup holds,
+// by their ids, and attaches the handlers; gives the id of one that is missing or not the element
+// it should be, and then attaches nothing, else "".
 std::string AttachWindow() {
   Page& page = ThePage();
   if (ById(kWindowElement).isNull()) return std::string(kWindowElement.id);
@@ -184,14 +226,22 @@ std::string AttachWindow() {
   }
   page.status = ById(kStatusElement);
   if (page.status.isNull()) return std::string(kStatusElement.id);
-  if (const std::string missing = AttachAlert(); !missing.empty()) return missing;
+  const std::string caption = PageCaption();
+  if (const std::string missing = AttachMessage(page.message, caption); !missing.empty()) {
+    return missing;
+  }
   for (auto& [control, element] : found) {
     page.controls.File(*control, element);
     Attach(*control, element, page);
   }
   page.controls.CheckWhole();
-  Document().set("title", PageCaption());
+  Document().set("title", caption);
   return {};
 }
 
 }  // namespace kelvaro
+
+EMSCRIPTEN_BINDINGS(kelvaro) {
+  emscripten::function("AttachWindow", &kelvaro::AttachWindow);
+  emscripten::function("Dispatch", &kelvaro::Dispatch);
+}

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tables/form.h"
-#include "tables/markup.h"
+#include "web/markup.h"
 
 namespace {
 

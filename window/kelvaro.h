@@ -1,7 +1,7 @@
-// The program's one window. It is built from its stored definition; its two handlers run the
-// calculation and show a truth table, and an overflow that stops a calculation is told to the
-// user while the window goes on. While that message is open, nothing of the window acts,
-// however it is asked to: by the mouse, the keys or an assistive tool.
+// The program's one window, built from its stored definition: the Qt face of the controller, which
+// holds the window's behaviour. An overflow that stops a calculation is told in a message box
+// while the window goes on; while it is open, nothing of the window acts, however it is asked
+// to: by the mouse, the keys or an assistive tool.
 #pragma once
 
 #include <QButtonGroup>
@@ -9,43 +9,44 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <cstdint>
+#include <array>
 #include <string>
 
-#include "calc/controller.h"
-#include "calc/status.h"
+#include "controller/controller.h"
+#include "controller/view.h"
 #include "window/accessibility.h"
+#include "window/boxes.h"
 #include "window/builder.h"
 
 namespace kelvaro {
 
-class Kelvaro : public MainWindow {
+class Kelvaro : public MainWindow, private View {
   Q_OBJECT
 
  public:
   explicit Kelvaro(QWidget* parent = nullptr);
 
-  // Click handlers of the control arrays Command1 and Option1.
-  void Command1_Click(std::int16_t Index);
-  void Option1_Click(std::int16_t Index);
-
  private:
-  void TellOutput();
-  void TellIfFull(std::size_t box);
-  void TellOverflow(const std::string& message);
-  void EndAlert();
-  void SetInputsEnabled(bool enabled);
+  TextBox& Operand(std::size_t index) override { return operands_.at(index); }
+  TextTarget& Output() override { return output_; }
+  void Tell(const std::string& news) override;
+  void OpenMessage(const std::string& text) override;
+  void SetInert(bool inert) override;
+  void KeepFocus() override { focusBeforeMessage_ = focusWidget(); }
+  void RestoreFocus() override;
+  void WaitForPause(int milliseconds) override { keysPause_.start(milliseconds); }
 
   Controls controls_;
+  std::array<LineEditBox, 2> operands_;
+  OutputBox output_;
   QButtonGroup command1_;
   QButtonGroup option1_;
   Status status_{this};
-  LimitNews limitNews_;
-  QTimer limitPause_;
   bool pressedChosenOption_ = false;
-  Controller controller_;
-  QMessageBox* alert_ = nullptr;  // one for the window's life, made at the first overflow
-  QPointer<QWidget> focusBeforeAlert_;
+  QTimer keysPause_;
+  QMessageBox* message_ = nullptr;  // one for the window's life, made at the first overflow
+  QPointer<QWidget> focusBeforeMessage_;
+  Controller controller_{*this};
 };
 
 }  // namespace kelvaro

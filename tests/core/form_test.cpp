@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tables/markup.h"
+#include "web/markup.h"
 
 namespace kelvaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "tables/markup.h"
+#include "web/markup.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,23 @@
 #include <optional>
 #include <string>
 
-#include "calc/controller.h"
+#include "calc/report.h"
 #include "tests/support/string_box.h"
 
 namespace kelvaro {
 namespace {
+
+// What the user is told of a calculation of `first` and `second`: nothing when it fits.
+std::optional<std::string> Told(const std::string& first, const std::string& second) {
+  StringBox firstBox(first), secondBox(second), output;
+  Operands operands;
+  try {
+    Calculate(firstBox, secondBox, output, operands);
+  } catch (const OverflowError& error) {
+    return OverflowMessage(error);
+  }
+  return std::nullopt;
+}
 
 const std::string kStopped = " Изчислението спря на тази стъпка; написаното дотук остава.";
 
@@ -22,21 +34,15 @@ struct MessageCase {
 
 class OverflowMessageTest : public testing::TestWithParam<MessageCase> {};
 
-// The handler's calculation tells where it stopped, at each of its five stop points, and then
+// The calculation tells where it stopped, at each of its five stop points, and then
 // what did not fit in how many bits. For 4e4 and 3 it once named only -40001, a number the pupil
 // never typed.
 TEST_P(OverflowMessageTest, SaysWhereItStoppedAndWhatDidNotFit) {
-  StringBox first(GetParam().first);
-  StringBox second(GetParam().second);
-  StringBox output;
-  EXPECT_EQ(Controller().Calculate(first, second, output), GetParam().message);
+  EXPECT_EQ(Told(GetParam().first, GetParam().second), GetParam().message);
 }
 
 TEST(OverflowMessageTest, NothingIsToldOfACalculationThatFits) {
-  StringBox first("12");
-  StringBox second("10");
-  StringBox output;
-  EXPECT_EQ(Controller().Calculate(first, second, output), std::nullopt);
+  EXPECT_EQ(Told("12", "10"), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

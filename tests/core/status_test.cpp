@@ -37,21 +37,5 @@ TEST(StatusTest, OtherTextsTellTheirFirstLineWithoutItsEndingBlanks) {
 TEST(StatusTest, AFullBoxTellsItsLimit) {
   EXPECT_EQ(LimitStatus("Операнд 1", 4), "Операнд 1: до 4 знака");
 }
-
-// Each refusal: the box, whether it is full; then whether the front end waits to tell.
-TEST(LimitNewsTest, ABurstIntoAFullBoxIsToldOnceUntilTheBoxIsEdited) {
-  LimitNews news;
-  EXPECT_FALSE(news.Refused(0, false, "Операнд 1", 4));  // a line break cut, the box not full
-  EXPECT_TRUE(news.Refused(0, true, "Операнд 1", 4));
-  EXPECT_TRUE(news.Refused(0, true, "Операнд 1", 4));  // still waiting: the wait starts anew
-  EXPECT_EQ(news.Paused(), "Операнд 1: до 4 знака");
-  EXPECT_FALSE(news.Refused(0, true, "Операнд 1", 4));  // told already
-  EXPECT_TRUE(news.Refused(1, true, "Операнд 2", 4));   // another box has its own
-  EXPECT_EQ(news.Paused(), "Операнд 2: до 4 знака");
-  news.Edited(0);
-  EXPECT_TRUE(news.Refused(0, true, "Операнд 1", 4));
-  EXPECT_EQ(news.Paused(), "Операнд 1: до 4 знака");
-}
-
 }  // namespace
 }  // namespace kelvaro
