@@ -210,31 +210,11 @@ std::string ShortestRealText(double value, bool exponentForm) {
   return plain.size() <= exponent.size() ? plain : exponent;
 }
 
-double NearestReal(std::string_view number, bool& tooLarge) {
+double NearestReal(const NumberSyntax& number, bool& tooLarge) {
   Decimal decimal;
-  std::size_t i = 0;
-  bool fraction = false;
-  for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
-    if (number[i] == '.') {
-      fraction = true;
-    } else if (number[i] != '0' || !decimal.digits.empty()) {
-      decimal.digits += number[i];
-      if (!fraction) ++decimal.exponent;
-    } else if (fraction) {
-      --decimal.exponent;
-    }
-  }
-  if (i < number.size()) {
-    ++i;
-    const bool negative = i < number.size() && number[i] == '-';
-    if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
-    // Beyond a billion, any exponent is out of every double's range.
-    long long exponent = 0;
-    for (; i < number.size() && exponent < 1'000'000'000; ++i) {
-      exponent = exponent * 10 + (number[i] - '0');
-    }
-    decimal.exponent += negative ? -exponent : exponent;
-  }
+  decimal.digits.append(number.whole).append(number.fraction);
+  decimal.digits.erase(0, decimal.digits.find_first_not_of('0'));
+  decimal.exponent = Magnitude(number);
   TrimZeros(decimal);
 
   // The first double, infinity last, that the number reads as or as less than.

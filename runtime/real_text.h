@@ -5,7 +5,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "runtime/number_syntax.h"
 
 namespace kelvaro {
 
@@ -17,9 +18,8 @@ std::string WholeRealText(double value);
 // is shorter, plain on a tie (as to_chars with no format).
 std::string ShortestRealText(double value, bool exponentForm);
 
-// The double nearest to `number` (digits with an optional full stop and fraction, then an
-// optional exponent: e or E, an optional sign, digits), an exact half going to the even one.
-// When that is beyond the largest double, gives 0 and sets `tooLarge`.
-double NearestReal(std::string_view number, bool& tooLarge);
+// The double nearest to `number` without its sign, an exact half going to the even one. When
+// that is beyond the largest double, gives 0 and sets `tooLarge`.
+double NearestReal(const NumberSyntax& number, bool& tooLarge);
 
 }  // namespace kelvaro

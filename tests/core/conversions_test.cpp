@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/number_syntax.h"
 #include "runtime/overflow_error.h"
 #include "runtime/real_text.h"
 #include "tests/support/case_name.h"
@@ -105,6 +106,46 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::string("1").append(400, '0')},
                     TooLargeCase{"0.01e99999999999999999999", "0.01e99999999999999999999"},
                     TooLargeCase{kHalfwayToInfinity, kHalfwayToInfinity}),
+    [](const auto& info) { return CaseName(info.param.text); });
+
+// What of a text is the number, as every conversion and an overflow's name take it, and its
+// parts.
+struct SyntaxCase {
+  std::string text;
+  std::string number;          // sign to exponent
+  std::string unsignedNumber;  // the same without its sign
+  bool negative;
+  std::string whole;
+  std::string fraction;
+  long long exponent;
+};
+
+class NumberSyntaxTest : public testing::TestWithParam<SyntaxCase> {};
+
+TEST_P(NumberSyntaxTest, SplitsTheNumberTheTextBeginsWith) {
+  const SyntaxCase& row = GetParam();
+  const NumberSyntax number = ReadNumberSyntax(row.text);
+  EXPECT_EQ(number.text, row.number);
+  EXPECT_EQ(number.unsignedText, row.unsignedNumber);
+  EXPECT_EQ(number.negative, row.negative);
+  EXPECT_EQ(number.whole, row.whole);
+  EXPECT_EQ(number.fraction, row.fraction);
+  EXPECT_EQ(number.exponent, row.exponent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberSyntaxTest,
+    testing::Values(SyntaxCase{"-12.50e+3x", "-12.50e+3", "12.50e+3", true, "12", "50", 3},
+                    SyntaxCase{"+.5E-2", "+.5E-2", ".5E-2", false, "", "5", -2},
+                    SyntaxCase{"007.e0012", "007.e0012", "007.e0012", false, "007", "", 12},
+                    // An e without digits after it is not the number's.
+                    SyntaxCase{"3e", "3", "3", false, "3", "", 0},
+                    SyntaxCase{"-3E+x", "-3", "3", true, "3", "", 0},
+                    SyntaxCase{"1.5e-.5", "1.5", "1.5", false, "1", "5", 0},
+                    // No number: no digit before an exponent, a blank after the sign.
+                    SyntaxCase{"-.e5", "", "", false, "", "", 0},
+                    SyntaxCase{"- 5", "", "", false, "", "", 0},
+                    SyntaxCase{"", "", "", false, "", "", 0}),
     [](const auto& info) { return CaseName(info.param.text); });
 
 TEST(FormatIntegerTest, DecimalWithMinusWhenNegative) {
@@ -257,7 +298,7 @@ TEST(NearestRealTest, AgreesWithFromCharsEverywhere) {
     double expected = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), expected);
     bool tooLarge = false;
-    const double value = NearestReal(text, tooLarge);
+    const double value = NearestReal(ReadNumberSyntax(text), tooLarge);
     if (result.ec == std::errc::result_out_of_range) {
       // Too large, or so small that it reads as 0.
       ASSERT_TRUE(tooLarge || value == 0) << text;
