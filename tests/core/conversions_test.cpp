@@ -62,7 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"2.4703282292062327e-324", 0}, TextCase{"1.7976931348623158e308", DBL_MAX}),
     [](const auto& info) { return CaseName(info.param.text); });
 
-TEST(TextToNumberTest, NegativeZeroIsZero) { EXPECT_EQ(TextToNumber("-0"), 0.0); }
+// A negative zero, written so or too small to be anything else, keeps its sign, as from_chars
+// reads it, and writes back with it; the report shows the operands' absolute values, "0".
+TEST(TextToNumberTest, NegativeZeroKeepsItsSign) {
+  for (const char* text : {"-0", "-1e-999"}) {
+    const double zero = TextToNumber(text);
+    EXPECT_EQ(zero, 0.0) << text;
+    EXPECT_TRUE(std::signbit(zero)) << text;
+    EXPECT_EQ(FormatReal(zero), "-0") << text;
+  }
+}
 
 // The C library reads and writes numbers in the locale of LC_NUMERIC, which a program such as
 // Qt sets from the machine's; in Bulgarian its decimal point is a comma. Ours keep a full stop.
