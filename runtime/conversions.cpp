@@ -5,41 +5,22 @@
 #include <cmath>
 #include <system_error>
 
+#include "runtime/number_syntax.h"
 #include "runtime/overflow_error.h"
 #include "runtime/real_text.h"
 
 namespace kelvaro {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::size_t SkipDigits(std::string_view text, std::size_t i) {
-  while (i < text.size() && IsDigit(text[i])) ++i;
-  return i;
-}
-
-// from_chars reports overflow and underflow alike; the decimal order of magnitude of the
-// scanned number tells them apart (both are hundreds of orders away from 1).
-bool TooLarge(std::string_view mantissa, long long exponent) {
-  const std::size_t point = mantissa.find('.');
-  const long long intDigits =
-      static_cast<long long>(point == std::string_view::npos ? mantissa.size() : point);
-  long long position = 0;  // among the digits alone, the point left out
-  for (char c : mantissa) {
-    if (c == '.') continue;
-    if (c != '0') break;
-    ++position;
-  }
-  return intDigits - position - 1 + exponent > 0;
-}
-
-// The value of an unsigned decimal number with optional fraction and exponent, correctly rounded;
-// `outOfRange` when the library reports it too large or too small for a double.
-double ReadDecimal(std::string_view number, bool& outOfRange) {
+// The value of the number without its sign, correctly rounded; `outOfRange` when the library
+// reports it too large or too small for a double.
+double ReadDecimal(const NumberSyntax& number, bool& outOfRange) {
 #if defined(__cpp_lib_to_chars)
+  const std::string_view text = number.unsignedText;
   double value = 0.0;  // from_chars leaves it alone when out of range
-  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   outOfRange = result.ec == std::errc::result_out_of_range;
   return outOfRange ? 0.0 : value;
 #else
@@ -52,48 +33,19 @@ double ReadDecimal(std::string_view number, bool& outOfRange) {
 }  // namespace
 
 double TextToNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
-  const std::size_t signStart = i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  const std::size_t start = i;
-  i = SkipDigits(text, i);
-  std::size_t digits = i - start;
-  if (i < text.size() && text[i] == '.') {
-    const std::size_t fraction = i + 1;
-    i = SkipDigits(text, fraction);
-    digits += i - fraction;
-  }
-  if (digits == 0) return 0.0;
-  const std::string_view mantissa = text.substr(start, i - start);
-
-  long long exponent = 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    const bool negativeExponent = j < text.size() && text[j] == '-';
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    const std::size_t end = SkipDigits(text, j);
-    if (end > j) {
-      for (std::size_t k = j; k < end && exponent < 1'000'000'000; ++k) {
-        exponent = exponent * 10 + (text[k] - '0');
-      }
-      if (negativeExponent) exponent = -exponent;
-      i = end;
-    }
-  }
-
+  std::size_t blanks = 0;
+  while (blanks < text.size() && IsBlank(text[blanks])) ++blanks;
+  const NumberSyntax number = ReadNumberSyntax(text.substr(blanks));
+  if (number.text.empty()) return 0.0;
   bool outOfRange = false;
-  const double value = ReadDecimal(text.substr(start, i - start), outOfRange);
+  const double value = ReadDecimal(number, outOfRange);
   // Out of range either way: too large overflows, too small reads as the nearest double (0 or
-  // a subnormal), whatever the library reports.
-  if (outOfRange && TooLarge(mantissa, exponent)) {
-    throw OverflowError(std::string(text.substr(signStart, i - signStart)), 64, NumberKind::Real);
+  // a subnormal), whatever the library reports. from_chars reports both alike; the number's
+  // order of magnitude tells them apart (both are hundreds of orders away from 1).
+  if (outOfRange && Magnitude(number) > 0) {
+    throw OverflowError(std::string(number.text), 64, NumberKind::Real);
   }
-  return negative ? -value : value;
+  return number.negative ? -value : value;
 }
 
 std::string FormatInteger(std::int16_t value) { return std::to_string(value); }

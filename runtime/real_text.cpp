@@ -109,25 +109,31 @@ bool ReadsAtMost(const Decimal& number, const Decimal& halfway, std::uint64_t bi
   return order < 0 || (order == 0 && bits % 2 == 0);
 }
 
-// The number to `count` significant digits, an exact half going to the even one.
-Decimal Rounded(Decimal number, std::size_t count) {
-  if (number.digits.size() <= count) return number;
+// Whether the number to `count` significant digits is nearer the next number of that many digits
+// above it than the one below, an exact half going to the even one.
+bool NearerUp(const Decimal& number, std::size_t count) {
+  if (number.digits.size() <= count) return false;
   // With no trailing zeros, what follows the kept digits is a half only when it is one 5.
   const char next = number.digits[count];
-  const bool up = next > '5' || (next == '5' && (number.digits.size() > count + 1 ||
-                                                 (number.digits[count - 1] - '0') % 2 == 1));
-  number.digits.resize(count);
-  if (up) {
-    while (!number.digits.empty() && number.digits.back() == '9') number.digits.pop_back();
-    if (number.digits.empty()) {
-      number.digits.assign(1, '1');  // not = "1", which GCC 12 at -O3 warns of wrongly
-      ++number.exponent;
+  return next > '5' || (next == '5' && (number.digits.size() > count + 1 ||
+                                        (number.digits[count - 1] - '0') % 2 == 1));
+}
+
+// The number cut to `count` significant digits, or, `up`, the next number of that many digits
+// above it.
+Decimal Cut(const Decimal& number, std::size_t count, bool up) {
+  Decimal cut{number.digits.substr(0, count), number.exponent};
+  if (up && number.digits.size() > count) {
+    while (!cut.digits.empty() && cut.digits.back() == '9') cut.digits.pop_back();
+    if (cut.digits.empty()) {
+      cut.digits.assign(1, '1');  // not = "1", which GCC 12 at -O3 warns of wrongly
+      ++cut.exponent;
     } else {
-      ++number.digits.back();
+      ++cut.digits.back();
     }
   }
-  TrimZeros(number);
-  return number;
+  TrimZeros(cut);
+  return cut;
 }
 
 // value = sign digits[0].digits[1..] x 10^exponent, with the fewest digits that read back.
@@ -140,16 +146,23 @@ struct Digits {
 Digits ShortestDigits(double value) {
   const std::uint64_t bits = BitsOf(std::fabs(value));
   const Decimal exact = Exact(bits);
-  // The value rounded to the first count of digits that reads back; 17 always read back.
   const Decimal below = Halfway(bits - 1);
   const Decimal above = Halfway(bits);
-  Decimal shortest;
-  for (std::size_t count = 1; count <= 17; ++count) {
-    shortest = Rounded(exact, count);
-    if (ReadsAtMost(shortest, above, bits) && !ReadsAtMost(shortest, below, bits - 1)) break;
+  // The fewest digits that read back (17 always do), and of the number of that many digits just
+  // below the value and the one just above, the nearer that reads back: mostly the value rounded.
+  // At a power of two the double below is nearer than the one above, so the number below may lie
+  // beyond the halfway to it, though nearer, while the one above still reads back.
+  for (std::size_t count = 1;; ++count) {
+    const bool up = NearerUp(exact, count);
+    for (const bool direction : {up, !up}) {
+      const Decimal candidate = Cut(exact, count, direction);
+      if (ReadsAtMost(candidate, above, bits) && !ReadsAtMost(candidate, below, bits - 1)) {
+        return {std::signbit(value), candidate.digits, static_cast<int>(candidate.exponent - 1)};
+      }
+    }
   }
-  return {std::signbit(value), shortest.digits, static_cast<int>(shortest.exponent - 1)};
 }
+
 std::string ExponentForm(const Digits& d) {
   std::string text = d.negative ? "-" : "";
   text += d.digits[0];
@@ -197,31 +210,11 @@ std::string ShortestRealText(double value, bool exponentForm) {
   return plain.size() <= exponent.size() ? plain : exponent;
 }
 
-double NearestReal(std::string_view number, bool& tooLarge) {
+double NearestReal(const NumberSyntax& number, bool& tooLarge) {
   Decimal decimal;
-  std::size_t i = 0;
-  bool fraction = false;
-  for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
-    if (number[i] == '.') {
-      fraction = true;
-    } else if (number[i] != '0' || !decimal.digits.empty()) {
-      decimal.digits += number[i];
-      if (!fraction) ++decimal.exponent;
-    } else if (fraction) {
-      --decimal.exponent;
-    }
-  }
-  if (i < number.size()) {
-    ++i;
-    const bool negative = i < number.size() && number[i] == '-';
-    if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
-    // Beyond a billion, any exponent is out of every double's range.
-    long long exponent = 0;
-    for (; i < number.size() && exponent < 1'000'000'000; ++i) {
-      exponent = exponent * 10 + (number[i] - '0');
-    }
-    decimal.exponent += negative ? -exponent : exponent;
-  }
+  decimal.digits.append(number.whole).append(number.fraction);
+  decimal.digits.erase(0, decimal.digits.find_first_not_of('0'));
+  decimal.exponent = Magnitude(number);
   TrimZeros(decimal);
 
   // The first double, infinity last, that the number reads as or as less than.

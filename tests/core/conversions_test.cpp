@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/number_syntax.h"
 #include "runtime/overflow_error.h"
 #include "runtime/real_text.h"
 #include "tests/support/case_name.h"
@@ -61,7 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"2.4703282292062327e-324", 0}, TextCase{"1.7976931348623158e308", DBL_MAX}),
     [](const auto& info) { return CaseName(info.param.text); });
 
-TEST(TextToNumberTest, NegativeZeroIsZero) { EXPECT_EQ(TextToNumber("-0"), 0.0); }
+// A negative zero, written so or too small to be anything else, keeps its sign, as from_chars
+// reads it, and writes back with it; the report shows the operands' absolute values, "0".
+TEST(TextToNumberTest, NegativeZeroKeepsItsSign) {
+  for (const char* text : {"-0", "-1e-999"}) {
+    const double zero = TextToNumber(text);
+    EXPECT_EQ(zero, 0.0) << text;
+    EXPECT_TRUE(std::signbit(zero)) << text;
+    EXPECT_EQ(FormatReal(zero), "-0") << text;
+  }
+}
 
 // The C library reads and writes numbers in the locale of LC_NUMERIC, which a program such as
 // Qt sets from the machine's; in Bulgarian its decimal point is a comma. Ours keep a full stop.
@@ -107,6 +117,46 @@ INSTANTIATE_TEST_SUITE_P(
                     TooLargeCase{kHalfwayToInfinity, kHalfwayToInfinity}),
     [](const auto& info) { return CaseName(info.param.text); });
 
+// What of a text is the number, as every conversion and an overflow's name take it, and its
+// parts.
+struct SyntaxCase {
+  std::string text;
+  std::string number;          // sign to exponent
+  std::string unsignedNumber;  // the same without its sign
+  bool negative;
+  std::string whole;
+  std::string fraction;
+  long long exponent;
+};
+
+class NumberSyntaxTest : public testing::TestWithParam<SyntaxCase> {};
+
+TEST_P(NumberSyntaxTest, SplitsTheNumberTheTextBeginsWith) {
+  const SyntaxCase& row = GetParam();
+  const NumberSyntax number = ReadNumberSyntax(row.text);
+  EXPECT_EQ(number.text, row.number);
+  EXPECT_EQ(number.unsignedText, row.unsignedNumber);
+  EXPECT_EQ(number.negative, row.negative);
+  EXPECT_EQ(number.whole, row.whole);
+  EXPECT_EQ(number.fraction, row.fraction);
+  EXPECT_EQ(number.exponent, row.exponent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberSyntaxTest,
+    testing::Values(SyntaxCase{"-12.50e+3x", "-12.50e+3", "12.50e+3", true, "12", "50", 3},
+                    SyntaxCase{"+.5E-2", "+.5E-2", ".5E-2", false, "", "5", -2},
+                    SyntaxCase{"007.e0012", "007.e0012", "007.e0012", false, "007", "", 12},
+                    // An e without digits after it is not the number's.
+                    SyntaxCase{"3e", "3", "3", false, "3", "", 0},
+                    SyntaxCase{"-3E+x", "-3", "3", true, "3", "", 0},
+                    SyntaxCase{"1.5e-.5", "1.5", "1.5", false, "1", "5", 0},
+                    // No number: no digit before an exponent, a blank after the sign.
+                    SyntaxCase{"-.e5", "", "", false, "", "", 0},
+                    SyntaxCase{"- 5", "", "", false, "", "", 0},
+                    SyntaxCase{"", "", "", false, "", "", 0}),
+    [](const auto& info) { return CaseName(info.param.text); });
+
 TEST(FormatIntegerTest, DecimalWithMinusWhenNegative) {
   EXPECT_EQ(FormatInteger(0), "0");
   EXPECT_EQ(FormatInteger(-6), "-6");
@@ -134,13 +184,19 @@ struct RealTextCase {
   std::string exponent;  // in exponent form, as FormatShort writes a large number
 };
 
+// The exact path's text in the form FormatReal writes (all the digits of a whole number), or in
+// exponent form.
+std::string ExactText(double value, bool exponentForm) {
+  if (!exponentForm && std::trunc(value) == value) return WholeRealText(value);
+  return ShortestRealText(value, exponentForm);
+}
+
 class RealTextTest : public testing::TestWithParam<RealTextCase> {};
 
 TEST_P(RealTextTest, GivesWhatToCharsGives) {
   const RealTextCase& row = GetParam();
-  const bool whole = std::trunc(row.value) == row.value;
-  EXPECT_EQ(whole ? WholeRealText(row.value) : ShortestRealText(row.value, false), row.plain);
-  EXPECT_EQ(ShortestRealText(row.value, true), row.exponent);
+  EXPECT_EQ(ExactText(row.value, false), row.plain);
+  EXPECT_EQ(ExactText(row.value, true), row.exponent);
   EXPECT_EQ(FormatReal(row.value), row.plain);
 }
 
@@ -163,6 +219,14 @@ INSTANTIATE_TEST_SUITE_P(
         RealTextCase{"2_to_the_53_plus_1", 9007199254740993.0, "9007199254740992",
                      "9.007199254740992e+15"},
         RealTextCase{"1e20", 1e20, "100000000000000000000", "1e+20"},
+        // Powers of two whose shortest text is not their value rounded: rounded to that many
+        // digits, each falls below the halfway to the double under it, which is nearer than the
+        // one above; the number of as many digits above it reads back.
+        RealTextCase{"2_to_the_minus_1017", 0x1p-1017, "7.120236347223045e-307",
+                     "7.120236347223045e-307"},
+        RealTextCase{"2_to_the_minus_24", 0x1p-24, "5.960464477539063e-08",
+                     "5.960464477539063e-08"},
+        RealTextCase{"2_to_the_89", 0x1p89, "618970019642690137449562112", "6.189700196426902e+26"},
         RealTextCase{"DBL_MAX", DBL_MAX,
                      "17976931348623157081452742373170435679807056752584499659891747680315726078002"
                      "85387605895586327668781715404589535143824642343213268894641827684675467035375"
@@ -175,6 +239,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return CaseName(info.param.name); });
 
 #if defined(__cpp_lib_to_chars)
+// to_chars's text in the form FormatReal writes, or in exponent form.
+std::string ToCharsText(double value, bool exponentForm) {
+  std::array<char, 512> buffer;  // the longest whole double has 309 digits
+  std::to_chars_result end;
+  if (exponentForm) {
+    end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::scientific);
+  } else if (std::trunc(value) == value) {
+    end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed);
+  } else {
+    end = std::to_chars(buffer.begin(), buffer.end(), value);
+  }
+  return std::string(buffer.begin(), end.ptr);
+}
+
 // Where to_chars exists, the exact path agrees with it on doubles of every magnitude.
 TEST(RealTextTest, AgreesWithToCharsEverywhere) {
   std::mt19937_64 random(20261218);
@@ -184,15 +262,28 @@ TEST(RealTextTest, AgreesWithToCharsEverywhere) {
     std::memcpy(&value, &bits, sizeof value);
     if (!std::isfinite(value)) continue;
     if (i % 2) value = static_cast<double>(static_cast<std::int64_t>(bits % 100000000)) / 1000;
-    std::array<char, 512> buffer;
-    const bool whole = std::trunc(value) == value;
-    auto end = whole ? std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed)
-                     : std::to_chars(buffer.begin(), buffer.end(), value);
-    ASSERT_EQ(whole ? WholeRealText(value) : ShortestRealText(value, false),
-              std::string(buffer.begin(), end.ptr))
-        << value;
-    end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::scientific);
-    ASSERT_EQ(ShortestRealText(value, true), std::string(buffer.begin(), end.ptr)) << value;
+    ASSERT_EQ(ExactText(value, false), ToCharsText(value, false)) << value;
+    ASSERT_EQ(ExactText(value, true), ToCharsText(value, true)) << value;
+  }
+}
+
+// At a power of two the double below is half as far as the one above, so that the numbers that
+// read back lie lopsided around it. The exact path agrees with to_chars at every power, from the
+// smallest subnormal to the largest, at its neighbours either side and at their negatives.
+TEST(RealTextTest, AgreesWithToCharsAtEveryPowerOfTwo) {
+  using Limits = std::numeric_limits<double>;
+  for (int exponent = Limits::min_exponent - Limits::digits; exponent < Limits::max_exponent;
+       ++exponent) {
+    const double power = std::ldexp(1.0, exponent);
+    for (const double near :
+         {std::nextafter(power, 0.0), power, std::nextafter(power, Limits::infinity())}) {
+      for (const double value : {near, -near}) {
+        for (const bool exponentForm : {false, true}) {
+          EXPECT_EQ(ExactText(value, exponentForm), ToCharsText(value, exponentForm))
+              << "2^" << exponent << (exponentForm ? ", exponent form" : "");
+        }
+      }
+    }
   }
 }
 
@@ -216,7 +307,7 @@ TEST(NearestRealTest, AgreesWithFromCharsEverywhere) {
     double expected = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), expected);
     bool tooLarge = false;
-    const double value = NearestReal(text, tooLarge);
+    const double value = NearestReal(ReadNumberSyntax(text), tooLarge);
     if (result.ec == std::errc::result_out_of_range) {
       // Too large, or so small that it reads as 0.
       ASSERT_TRUE(tooLarge || value == 0) << text;

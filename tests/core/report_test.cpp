@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "12 Or 10 = 14 = 1110", "", "12 And 10 = 8 = 1000", "", "12 Xor 10 = 6 = 110",
                    "", "12 Eqv 10 = -7 (<= 0) = -111", "", "12 Imp 10 = -5 (<= 0) = -101", ""})},
         ReportCase{"MinusFiveAndMinusThree", "-5", "-3", CalculateWith("5", "3").output},
+        ReportCase{"MinusZeros", "-0", "-0", CalculateWith("0", "0").output},
         ReportCase{"FourteenDigitsAndOne", "9999", "1",
                    Lines({kHeader, "9999 = 10011100001111", "1 = 1",
                           " Not 9999 = -10000 (<= 0) = -10011100010000", "",
