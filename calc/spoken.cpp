@@ -78,6 +78,17 @@ std::vector<SpokenPiece> SpokenPieces(std::string_view text) {
   return std::move(pieces).Take();
 }
 
+std::string SpokenInPlace(std::string_view text) {
+  std::string spoken;
+  for (const SpokenPiece& piece : SpokenPieces(text)) {
+    spoken += piece.shown;
+    if (piece.shown.size() == 1 && IsDigit(piece.shown[0]) && piece.spoken != piece.shown) {
+      spoken += kDigitBreak;
+    }
+  }
+  return spoken;
+}
+
 std::string Spoken(std::string_view text) {
   std::string spoken;
   for (const SpokenPiece& piece : SpokenPieces(text)) spoken += piece.spoken;

@@ -27,4 +27,12 @@ std::vector<SpokenPiece> SpokenPieces(std::string_view text);
 // What a listener hears of the whole text: the spoken parts one after the other.
 std::string Spoken(std::string_view text);
 
+// What a listener hears of the text where nothing that shows may be added to it (a page's text
+// box): each base-2 digit but the last followed by U+FE0E, which shows nothing and which a
+// synthesizer takes for the end of a word. A minus sign stays as it is.
+std::string SpokenInPlace(std::string_view text);
+
+// The invisible mark that SpokenInPlace puts after a digit, in UTF-8.
+inline constexpr std::string_view kDigitBreak = "\xEF\xB8\x8E";
+
 }  // namespace kelvaro

@@ -10,6 +10,10 @@
 namespace kelvaro {
 namespace {
 
+// Option k shows the truth table of operation k: one of each for every operation.
+static_assert(ArraySize(ControlArray::Option1) == kOperations.size());
+static_assert(std::tuple_size_v<decltype(kTruthTables)> == kOperations.size());
+
 // The output box as the calculation writes it, noting what it then shows.
 class ShownOutput : public TextTarget {
  public:

@@ -26,6 +26,9 @@ enum class ControlKind { Label, TextBox, CommandButton, Frame, OptionButton };
 
 // The arrays of controls the window holds, each of one kind.
 enum class ControlArray { Frame1, Label1, Text1, Text2, Command1, Option1 };
+inline constexpr std::array kControlArrays = {ControlArray::Frame1,   ControlArray::Label1,
+                                              ControlArray::Text1,    ControlArray::Text2,
+                                              ControlArray::Command1, ControlArray::Option1};
 
 // The array's name, which the controls' object names and the page's element ids carry.
 std::string_view ArrayName(ControlArray array);
@@ -78,8 +81,61 @@ struct WindowDefinition {
 };
 
 extern const WindowDefinition kWindow;
+
+// The window's colours.
+inline constexpr Rgb kLilac{192, 192, 255};
+inline constexpr Rgb kBlue{128, 128, 255};
+inline constexpr Rgb kGreen{128, 255, 128};
+inline constexpr Rgb kPeach{255, 192, 128};
+
+// What the output box shows before the first calculation: twelve lines, each ending with a line
+// break.
+inline constexpr std::string_view kDescription =
+    "Регистрите на процесора са най-бързата памет на компютъра. Ако дори част от аритметичните "
+    "действия в една програма се извършват с побитови операции, изчисленията се ускоряват "
+    "значително, защото побитовите операции като цяло използват по-малко ресурси. Много езици за "
+    "програмиране предлагат такива операции.\r\n"
+    "Задача: да се създаде проект, който представя връзки в рамките на предмета информатика.\r\n"
+    "Тема на проекта: Зоранта.\r\n"
+    "Входните данни да бъдат само от цял тип без знак.\r\n"
+    "В проекта да се реализират следните побитови операции:\r\n"
+    "побитово логическо отрицание Not;\r\n"
+    "побитова сума Or;\r\n"
+    "побитово умножение And;\r\n"
+    "побитова неравнозначност (изключващо ИЛИ) Xor;\r\n"
+    "побитова еквивалентност - Eqv;\r\n"
+    "побитова импликация Imp.\r\n"
+    "С бутони за избор да се показва поотделно таблицата на истинност на всяка от изброените "
+    "логически функции с българските им имена: Not (Отрицание), Or (Или), And (И), "
+    "Xor (Неравнозначност), Eqv (Еквивалентност), Imp (Импликация).\r\n";
+
 // The six truth tables are not controls here: they are built-in data (truth_tables.h).
-extern const std::array<ControlDefinition, 14> kControls;
+// clang-format off
+inline constexpr std::array<ControlDefinition, 14> kControls = {{
+//  kind                         array                  index text                     left  top   width height background    tab traits
+    {ControlKind::Frame,         ControlArray::Frame1,  0,    "Вид побитови операции", 3720, 480,  3015, 2175,  kLilac,       7},
+    {ControlKind::OptionButton,  ControlArray::Option1, 5,    "Imp - Импликация",      120,  1800, 2775, 300,   kBlue,        13, {.container = ControlRef{ControlArray::Frame1}}},
+    {ControlKind::OptionButton,  ControlArray::Option1, 0,    "Not - Отрицание",       120,  300,  2775, 300,   kBlue,        12, {.container = ControlRef{ControlArray::Frame1}}},
+    {ControlKind::OptionButton,  ControlArray::Option1, 4,    "Eqv - Еквивалентност",  120,  1500, 2775, 300,   kBlue,        11, {.container = ControlRef{ControlArray::Frame1}}},
+    {ControlKind::OptionButton,  ControlArray::Option1, 3,    "Xor - Неравнозначност", 120,  1200, 2775, 300,   kBlue,        10, {.container = ControlRef{ControlArray::Frame1}}},
+    {ControlKind::OptionButton,  ControlArray::Option1, 2,    "And - И",               120,  900,  2775, 300,   kBlue,        9,  {.container = ControlRef{ControlArray::Frame1}}},
+    {ControlKind::OptionButton,  ControlArray::Option1, 1,    "Or - Или",              120,  600,  2775, 300,   kBlue,        8,  {.container = ControlRef{ControlArray::Frame1}}},
+    {ControlKind::TextBox,       ControlArray::Text1,   0,    kDescription,            120,  2880, 6735, 2775,  std::nullopt, 6,  {.multiLine = true, .accessibleName = "Резултат"}},
+    {ControlKind::TextBox,       ControlArray::Text2,   1,    "",                      1560, 840,  1215, 495,   std::nullopt, 2,  {.centred = true, .maxLength = 4}},
+    {ControlKind::CommandButton, ControlArray::Command1,0,    "Изчисли",               720,  1680, 1455, 495,   kGreen,       1},
+    {ControlKind::TextBox,       ControlArray::Text2,   0,    "",                      120,  840,  1215, 495,   std::nullopt, 0,  {.centred = true, .maxLength = 4}},
+    {ControlKind::Label,         ControlArray::Label1,  2,    "Операнд 2",             1560, 480,  1215, 375,   kPeach,       5,  {.centred = true, .buddy = ControlRef{ControlArray::Text2, 1}}},
+    {ControlKind::Label,         ControlArray::Label1,  1,    "Операнд 1",             120,  480,  1215, 375,   kPeach,       4,  {.centred = true, .buddy = ControlRef{ControlArray::Text2, 0}}},
+    {ControlKind::Label,         ControlArray::Label1,  0,    "Зоранта",               480,  0,    6015, 375,   kPeach,       3,  {.centred = true, .heading = true}},
+}};
+// clang-format on
+
+// How many controls `array` holds in the stored table.
+constexpr std::size_t ArraySize(ControlArray array) {
+  std::size_t size = 0;
+  for (const ControlDefinition& control : kControls) size += control.array == array;
+  return size;
+}
 
 // The caption of `window` with `address` in front of its subtitle.
 std::string Caption(const WindowDefinition& window, std::string_view address);

@@ -19,68 +19,68 @@ namespace kelvaro {
 // T, or None where it is not one.
 template <typename Types>
 struct Registry {
-  std::array<typename Types::Frame, 1> Frame1 = Filled<typename Types::Frame, 1>();
-  std::array<typename Types::Label, 3> Label1 = Filled<typename Types::Label, 3>();
-  std::array<typename Types::Output, 1> Text1 = Filled<typename Types::Output, 1>();
-  std::array<typename Types::Operand, 2> Text2 = Filled<typename Types::Operand, 2>();
-  std::array<typename Types::Command, 1> Command1 = Filled<typename Types::Command, 1>();
-  std::array<typename Types::Option, 6> Option1 = Filled<typename Types::Option, 6>();
+  template <typename T, ControlArray array>
+  using Array = std::array<T, ArraySize(array)>;
+
+  Array<typename Types::Frame, ControlArray::Frame1> Frame1 = Filled<decltype(Frame1)>();
+  Array<typename Types::Label, ControlArray::Label1> Label1 = Filled<decltype(Label1)>();
+  Array<typename Types::Output, ControlArray::Text1> Text1 = Filled<decltype(Text1)>();
+  Array<typename Types::Operand, ControlArray::Text2> Text2 = Filled<decltype(Text2)>();
+  Array<typename Types::Command, ControlArray::Command1> Command1 = Filled<decltype(Command1)>();
+  Array<typename Types::Option, ControlArray::Option1> Option1 = Filled<decltype(Option1)>();
 
   // Files `element`, built for `control`; throws std::logic_error when the control has no place
   // here or its element is of another kind than its array's.
   template <typename Element>
   void File(const ControlDefinition& control, const Element& element) {
-    switch (control.array) {
-      case ControlArray::Frame1:
-        return Put(Frame1, control, element);
-      case ControlArray::Label1:
-        return Put(Label1, control, element);
-      case ControlArray::Text1:
-        return Put(Text1, control, element);
-      case ControlArray::Text2:
-        return Put(Text2, control, element);
-      case ControlArray::Command1:
-        return Put(Command1, control, element);
-      case ControlArray::Option1:
-        return Put(Option1, control, element);
-    }
+    Visit(*this, control.array, [&](auto& array) { Put(array, control, element); });
   }
 
   // Calls `use` with the element filed for `ref`, as its array's type.
   template <typename Use>
   void With(const ControlRef& ref, Use&& use) const {
-    const auto index = static_cast<std::size_t>(ref.index);
-    switch (ref.array) {
-      case ControlArray::Frame1:
-        return use(Frame1.at(index));
-      case ControlArray::Label1:
-        return use(Label1.at(index));
-      case ControlArray::Text1:
-        return use(Text1.at(index));
-      case ControlArray::Text2:
-        return use(Text2.at(index));
-      case ControlArray::Command1:
-        return use(Command1.at(index));
-      case ControlArray::Option1:
-        return use(Option1.at(index));
-    }
+    Visit(*this, ref.array,
+          [&](const auto& array) { use(array.at(static_cast<std::size_t>(ref.index))); });
   }
 
   // Throws std::logic_error unless every control has been filed.
   void CheckWhole() const {
-    if (!Whole(Frame1) || !Whole(Label1) || !Whole(Text1) || !Whole(Text2) || !Whole(Command1) ||
-        !Whole(Option1)) {
-      throw std::logic_error("the table lacks a control");
+    for (const ControlArray array : kControlArrays) {
+      Visit(*this, array, [](const auto& elements) {
+        for (const auto& element : elements) {
+          if (Types::IsNone(element)) throw std::logic_error("the table lacks a control");
+        }
+      });
     }
   }
 
  private:
-  template <typename T, std::size_t N>
-  static std::array<T, N> Filled() {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-      return std::array<T, N>{((void)I, Types::None())...};
+  // Calls `use` with the array `array` of `registry`.
+  template <typename Self, typename Use>
+  static void Visit(Self& registry, ControlArray array, Use&& use) {
+    switch (array) {
+      case ControlArray::Frame1:
+        return use(registry.Frame1);
+      case ControlArray::Label1:
+        return use(registry.Label1);
+      case ControlArray::Text1:
+        return use(registry.Text1);
+      case ControlArray::Text2:
+        return use(registry.Text2);
+      case ControlArray::Command1:
+        return use(registry.Command1);
+      case ControlArray::Option1:
+        return use(registry.Option1);
     }
-    (std::make_index_sequence<N>());
+  }
+
+  // An array of the type `A` whose every element is `Types::None()`.
+  template <typename A>
+  static A Filled() {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return A{((void)I, Types::None())...};
+    }
+    (std::make_index_sequence<std::tuple_size_v<A>>());
   }
 
   template <typename T, std::size_t N, typename Element>
@@ -94,14 +94,6 @@ struct Registry {
                              std::to_string(control.index) + ")");
     }
     array[index] = std::move(typed);
-  }
-
-  template <typename T, std::size_t N>
-  static bool Whole(const std::array<T, N>& array) {
-    for (const T& element : array) {
-      if (Types::IsNone(element)) return false;
-    }
-    return true;
   }
 };
 

@@ -19,6 +19,8 @@ enum class Handler : int {
   KeysPaused,
   OutputBeforeInput,
   OutputInput,
+  OutputCopy,
+  OutputDragStart,
   MessageClose,
   MessageDismiss,
   MessageKey,

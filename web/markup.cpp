@@ -1,6 +1,8 @@
 #include "web/markup.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
 
 #include "tables/overflow_message.h"
 
@@ -167,31 +169,88 @@ std::string WindowMarkup(const WindowDefinition& window,
 }
 
 std::string WindowStyles(const WindowDefinition& window,
-                         std::span<const ControlDefinition> controls) {
+                         std::span<const ControlDefinition> controls,
+                         std::span<const NarrowRow> narrow) {
   CheckTable(controls);
   std::string families;
   for (const std::string_view family : window.fontFamilies) {
     families += Joined({"\"", family, "\","});
   }
+  // The narrow layout's grid, whose areas are named by the controls' ids.
+  std::string areas;
+  for (const NarrowRow& row : narrow) {
+    for (const ControlRef& cell : row) Find(controls, cell);  // each names a control of the table
+    areas += Joined({" \"", ElementId(row[0]), " ", ElementId(row[1]), "\""});
+  }
   std::string styles =
       Rule(Joined({"#", kWindowElement.id}),
            Joined({Length("--width", window.clientWidth), Length("--height", window.clientHeight),
-                   Colour(window.background), "font-family:", families, "\"", kWebFont,
-                   "\",serif;font-size:", std::to_string(window.fontPointSize), "pt;"}));
-  // The stored place, which only the stored window's layout uses (kelvaro.css); a narrow or touch
-  // screen lays the same controls out in their reading order.
+                   "--margin:", std::to_string(kPageMargin), "px;", Colour(window.background),
+                   "font-family:", families, "\"", kWebFont, "\",serif;font-size:",
+                   std::to_string(window.fontPointSize), "pt;grid-template-areas:", areas, ";"}));
+  // The stored place, which only the stored window's layout uses (kelvaro.css), and the control's
+  // cell of the narrow layout.
   for (const ControlDefinition* control : ReadingOrder(controls)) {
+    const std::string id = ElementId({control->array, control->index});
     std::string declarations =
         Joined({Length("--left", control->left), Length("--top", control->top),
                 Length("--width", control->width), Length("--height", control->height)});
     if (control->background) declarations += Colour(*control->background);
     if (control->traits.centred) declarations += "text-align:center;";
+    const bool inGrid = std::any_of(narrow.begin(), narrow.end(), [&](const NarrowRow& row) {
+      return &Find(controls, row[0]) == control || &Find(controls, row[1]) == control;
+    });
+    if (inGrid) declarations += Joined({"grid-area:", id, ";"});
     const bool option = control->kind == ControlKind::OptionButton;
-    styles +=
-        Rule(Joined({"#", option ? RowId(*control) : ElementId({control->array, control->index})}),
-             declarations);
+    styles += Rule(Joined({"#", option ? RowId(*control) : id}), declarations);
   }
   return styles;
+}
+
+std::string Filled(std::string_view text, std::span<const Placeholder> placeholders) {
+  std::string filled;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t open = text.find("{{", at);
+    if (open == std::string_view::npos) {
+      filled += text.substr(at);
+      break;
+    }
+    const std::size_t close = text.find("}}", open);
+    if (close == std::string_view::npos) throw std::runtime_error("a {{ is never closed");
+    const std::string_view name = text.substr(open + 2, close - open - 2);
+    const auto found = std::find_if(placeholders.begin(), placeholders.end(),
+                                    [&](const Placeholder& p) { return p.name == name; });
+    if (found == placeholders.end()) {
+      throw std::runtime_error(Joined({"no such name: {{", name, "}}"}));
+    }
+    filled += text.substr(at, open - at);
+    filled += found->value;
+    at = close + 2;
+  }
+  return filled;
+}
+
+std::vector<Placeholder> PageNames(const WindowDefinition& window,
+                                   std::span<const ControlDefinition> controls) {
+  return {{"window", std::string(kWindowElement.id)},
+          {"alert", std::string(kAlertElement.id)},
+          {"start-failed", std::string(kStartFailedElement.id)},
+          {"no-script", std::string(kNoScriptElement.id)},
+          {"download", std::string(kDownloadElement.id)},
+          {"stored-layout", StoredLayoutMedia(window)},
+          {"clicked", ClickedSelector(controls)}};
+}
+
+std::string PageWithWindow(std::string_view page, const WindowDefinition& window,
+                           std::span<const ControlDefinition> controls) {
+  constexpr std::string_view kMarkup = "{{window-markup}}";
+  const std::size_t at = page.find(kMarkup);
+  if (at == std::string_view::npos || page.find(kMarkup, at + 1) != std::string_view::npos) {
+    throw std::runtime_error(Joined({"the page holds no single ", kMarkup}));
+  }
+  std::vector<Placeholder> names = PageNames(window, controls);
+  names.push_back({"window-markup", WindowMarkup(window, controls)});
+  return Filled(page, names);
 }
 
 }  // namespace kelvaro

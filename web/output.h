@@ -1,5 +1,7 @@
 // The output box on the page: the program writes it, a user reads, selects and copies it, and
-// nothing typed, pasted, dropped or composed changes it.
+// nothing typed, pasted, dropped or composed changes it. Its text carries marks that show
+// nothing, so that a screen reader says each base-2 digit (calc/spoken.h); what is copied or
+// dragged from it is the program's own text.
 #pragma once
 
 #include <string>
@@ -20,6 +22,9 @@ class OutputArea : public TextTarget {
   // What comes in some other way (an input method's composition, an assistive tool) is taken
   // back, with the caret where the change began.
   void OnInput(val event) const;
+  // A copy, a cut or a drag takes the selected text without its marks.
+  static void OnCopy(val event);
+  static void OnDragStart(val event);
 
  private:
   val element_ = val::null();

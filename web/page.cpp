@@ -192,6 +192,10 @@ void Dispatch(int handler, val event) {
       return OutputArea::OnBeforeInput(event);
     case Handler::OutputInput:
       return page.output.OnInput(event);
+    case Handler::OutputCopy:
+      return OutputArea::OnCopy(event);
+    case Handler::OutputDragStart:
+      return OutputArea::OnDragStart(event);
     // Whichever other way the message was closed (a script's close()), the window answers again.
     case Handler::MessageClose:
       if (open) page.controller.MessageClosed();

@@ -40,7 +40,7 @@
   function stop(explain) {
     // A policy's violation is reported in a task of its own, after the failure it caused.
     parsed.then(() => setTimeout(() => {
-      const message = document.getElementById("start-failed");
+      const message = document.getElementById("{{start-failed}}");
       message.textContent = "Kelvaro не може да тръгне. " + explain();
       message.classList.add("shown");
     }));
@@ -79,10 +79,9 @@
   // text spacing or larger font that a stored box cannot hold lays the page out as on a narrow
   // screen. From the start, program or not: the window is in the page's markup.
   function layOut() {
-    const window_ = document.getElementById("window");
+    const window_ = document.getElementById("{{window}}");
     if (!window_) return;
-    const stored = matchMedia(
-      "(min-width: 506px) and (pointer: fine), (min-width: 506px) and (pointer: none)");
+    const stored = matchMedia("{{stored-layout}}");
     function fit() {
       window_.classList.remove("flow");
       if (!stored.matches) return;
@@ -103,8 +102,7 @@
   // boxes, and the clicks on Изчисли and on the options are kept, to be carried out in turn then.
   const early = [];
   function keep(event) {
-    const control = event.target.closest && event.target.closest(
-      "#window button, #window input[type=radio]");
+    const control = event.target.closest && event.target.closest("{{clicked}}");
     if (control) early.push(control);
   }
   document.addEventListener("click", keep, true);

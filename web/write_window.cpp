@@ -1,7 +1,8 @@
 // Writes the page with its window, when the page is built: the page PAGE.html with the window's
-// markup in place of its empty window, and the styles STYLES.css with the window's own after
-// them. The stored table is the one source; nothing of the window is written by hand.
-// Usage: write_window PAGE.html STYLES.css OUT.html OUT.css
+// markup in its place, the styles STYLES.css with the window's own after them, and the start
+// script START.js, each with the page's names filled in from the stored table, the one source;
+// nothing of the window is written by hand.
+// Usage: write_window PAGE.html STYLES.css START.js OUT.html OUT.css OUT.js
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -27,27 +28,23 @@ void Write(const char* path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  using namespace kelvaro;
+  const char* being_read = "";
   try {
-    if (argc != 5)
-      throw std::runtime_error("usage: write_window PAGE.html STYLES.css OUT.html OUT.css");
-    using namespace kelvaro;
-    std::string page = Read(argv[1]);
-    const std::string empty = std::string("<")
-                                  .append(kWindowElement.tag)
-                                  .append(" id=\"")
-                                  .append(kWindowElement.id)
-                                  .append("\"></")
-                                  .append(kWindowElement.tag)
-                                  .append(">\n");
-    const std::size_t at = page.find(empty);
-    if (at == std::string::npos || page.find(empty, at + 1) != std::string::npos) {
-      throw std::runtime_error(std::string(argv[1]) + " has no single " + empty);
+    if (argc != 7) {
+      throw std::runtime_error(
+          "usage: write_window PAGE.html STYLES.css START.js OUT.html OUT.css OUT.js");
     }
-    page.replace(at, empty.size(), WindowMarkup(kWindow, kControls));
-    Write(argv[3], page);
-    Write(argv[4], Read(argv[2]) + WindowStyles(kWindow, kControls));
+    const std::vector<Placeholder> names = PageNames(kWindow, kControls);
+    being_read = argv[1];
+    Write(argv[4], PageWithWindow(Read(argv[1]), kWindow, kControls));
+    being_read = argv[2];
+    Write(argv[5], Filled(Read(argv[2]), names) + WindowStyles(kWindow, kControls, kNarrowLayout));
+    being_read = argv[3];
+    Write(argv[6], Filled(Read(argv[3]), names));
   } catch (const std::exception& error) {
-    std::cerr << "write_window: " << error.what() << "\n";
+    std::cerr << "write_window: " << being_read << (*being_read ? ": " : "") << error.what()
+              << "\n";
     return 1;
   }
 }

@@ -53,7 +53,7 @@ using TableUse = void (*)(std::span<const ControlDefinition> table);
 constexpr TableUse kTableUses[] = {
     [](auto table) { CheckTable(table); },
     [](auto table) { WindowMarkup(kWindow, table); },
-    [](auto table) { WindowStyles(kWindow, table); },
+    [](auto table) { WindowStyles(kWindow, table, {}); },
 };
 
 TEST_P(BrokenTableTest, SaysWhatIsWrong) {

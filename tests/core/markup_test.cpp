@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace kelvaro {
 namespace {
@@ -59,20 +62,52 @@ a &lt; b &amp; &quot;c&quot;
 )");
 }
 
-// Twips as whole pixels, each option's place on its row.
+// The narrow layout of the small window: the caption beside its box, the rest a row each; the
+// button has no cell.
+const std::array<NarrowRow, 3> kSmallNarrow = {{
+    {{{ControlArray::Label1, 0}, {ControlArray::Label1, 0}}},
+    {{{ControlArray::Label1, 1}, {ControlArray::Text2, 0}}},
+    {{{ControlArray::Text1, 0}, {ControlArray::Text1, 0}}},
+}};
+
+// Twips as whole pixels, each option's place on its row; the narrow grid's areas named by id.
 TEST(WindowStylesTest, SmallWindow) {
   EXPECT_EQ(
-      WindowStyles(kSmallWindow, kSmallControls),
-      R"(#window{--width:100px;--height:50px;background-color:rgb(1,2,3);font-family:"Serif A","Serif B","Kelvaro Serif",serif;font-size:10pt}
-#Label1-0{--left:1px;--top:0px;--width:19px;--height:2px;background-color:rgb(6,6,6);text-align:center}
-#Label1-1{--left:0px;--top:0px;--width:20px;--height:10px}
-#Text2-0{--left:0px;--top:10px;--width:20px;--height:10px;text-align:center}
+      WindowStyles(kSmallWindow, kSmallControls, kSmallNarrow),
+      R"(#window{--width:100px;--height:50px;--margin:8px;background-color:rgb(1,2,3);font-family:"Serif A","Serif B","Kelvaro Serif",serif;font-size:10pt;grid-template-areas: "Label1-0 Label1-0" "Label1-1 Text2-0" "Text1-0 Text1-0"}
+#Label1-0{--left:1px;--top:0px;--width:19px;--height:2px;background-color:rgb(6,6,6);text-align:center;grid-area:Label1-0}
+#Label1-1{--left:0px;--top:0px;--width:20px;--height:10px;grid-area:Label1-1}
+#Text2-0{--left:0px;--top:10px;--width:20px;--height:10px;text-align:center;grid-area:Text2-0}
 #Command1-0{--left:0px;--top:20px;--width:20px;--height:10px;background-color:rgb(9,9,9)}
-#Text1-0{--left:0px;--top:30px;--width:100px;--height:20px}
+#Text1-0{--left:0px;--top:30px;--width:100px;--height:20px;grid-area:Text1-0}
 #Frame1-0{--left:20px;--top:0px;--width:40px;--height:30px;background-color:rgb(7,7,7)}
 #Option1-0-row{--left:1px;--top:10px;--width:30px;--height:10px;background-color:rgb(8,8,8)}
 #Option1-1-row{--left:1px;--top:20px;--width:30px;--height:10px;background-color:rgb(8,8,8)}
 )");
+}
+
+// The page's sources name what the table names by {{name}}; the page takes the window once.
+TEST(PageNamesTest, FilledFromTheTable) {
+  const std::vector<Placeholder> names = PageNames(kSmallWindow, kSmallControls);
+  EXPECT_EQ(Filled("#{{window}}:not(.flow) {} @media {{stored-layout}} {} {{clicked}}", names),
+            "#window:not(.flow) {} @media (min-width: 116px) and (pointer: fine), (min-width: "
+            "116px) and (pointer: none) {} #Option1-1, #Option1-0, #Command1-0");
+  EXPECT_EQ(Filled("no names", names), "no names");
+}
+
+TEST(PageNamesTest, AnUnknownOrUnclosedNameIsRefused) {
+  const std::vector<Placeholder> names = PageNames(kSmallWindow, kSmallControls);
+  EXPECT_THROW(Filled("#{{windows}}", names), std::runtime_error);
+  EXPECT_THROW(Filled("#{{window", names), std::runtime_error);
+}
+
+TEST(PageNamesTest, ThePageTakesTheWindowExactlyOnce) {
+  const std::string page = PageWithWindow("<body>\n{{window-markup}}<p id=\"{{download}}\">",
+                                          kSmallWindow, kSmallControls);
+  EXPECT_EQ(page, "<body>\n" + WindowMarkup(kSmallWindow, kSmallControls) + "<p id=\"download\">");
+  for (const char* wrong : {"<body></body>", "{{window-markup}}{{window-markup}}"}) {
+    EXPECT_THROW(PageWithWindow(wrong, kSmallWindow, kSmallControls), std::runtime_error) << wrong;
+  }
 }
 
 }  // namespace

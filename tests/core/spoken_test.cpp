@@ -49,6 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"", ""}),
     [](const auto& info) { return CaseName(info.param.text); });
 
+// Where only what does not show may be added: a mark after each base-2 digit but the last.
+TEST(SpokenInPlaceTest, MarksBase2DigitsAndNothingElse) {
+  const std::string mark(kDigitBreak);
+  EXPECT_EQ(SpokenInPlace(" Not 12 = -13 (<= 0) = -1101\r\n10 = 10\r\n"),
+            " Not 12 = -13 (<= 0) = -1" + mark + "1" + mark + "0" + mark + "1\r\n10 = 1" + mark +
+                "0\r\n");
+  EXPECT_EQ(SpokenInPlace("0 Imp 1 = 1\r\n"), "0 Imp 1 = 1\r\n");
+}
+
 // The pieces cover every text the output box shows, each byte once and in order.
 TEST(SpokenPiecesTest, ShownPartsMakeUpTheText) {
   std::vector<std::string> texts = {std::string(kControls[0].text)};

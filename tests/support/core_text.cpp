@@ -2,8 +2,9 @@
 // report for two operand texts, what a calculation leaves in the output box when it overflows and
 // the message then (exit status 3, the message on standard error), a truth table, what a screen
 // reader is told of a report (once the message of its overflow has closed) or of a table, what a
-// listener hears of a text, and the window's caption at its own address or at another.
-// Usage: core_text report FIRST SECOND | core_text table INDEX | core_text status report FIRST
+// listener hears of a text (in words, or by marks that show nothing), the page's stops of Tab, and
+// the window's caption at its own address or at another. Usage: core_text report FIRST SECOND |
+// core_text table INDEX | core_text status report FIRST
 //        SECOND | core_text status table INDEX | core_text spoken TEXT | core_text caption
 //        [ADDRESS]
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "calc/status.h"
 #include "tables/form.h"
 #include "tables/overflow_message.h"
+#include "tables/page.h"
 #include "tables/truth_tables.h"
 #include "tests/support/string_box.h"
 
@@ -54,8 +56,16 @@ int main(int argc, char* argv[]) {
     std::cout << Caption(kWindow, argc == 3 ? argv[2] : kWindow.address);
     return 0;
   }
+  if (what == "stops" && argc == 2) {
+    for (const std::string& stop : PageTabStops(kControls)) std::cout << stop << "\n";
+    return 0;
+  }
   if (what == "spoken" && argc == 3) {
     std::cout << Spoken(argv[2]);
+    return 0;
+  }
+  if (what == "spoken-in-place" && argc == 3) {
+    std::cout << SpokenInPlace(argv[2]);
     return 0;
   }
   if (what == "status" && of == "table" && argc == 4) {

@@ -118,6 +118,9 @@ async function open(page, address) {
 }
 
 const value = (page, selector) => page.$eval(selector, (element) => element.value);
+// What the output box shows: its text without the marks by which a screen reader says each
+// base-2 digit.
+const shown = async (page) => (await value(page, OUTPUT)).replaceAll("\ufe0e", "");
 
 async function calculate(page, first, second) {
   for (const [selector, text] of [[FIRST, first], [SECOND, second]]) {
@@ -142,7 +145,9 @@ const cases = [
       await calculate(page, first, second);
       const [report] = core("report", first, second);
       check(`the report for ${first} and ${second} is the core's`,
-        await value(page, OUTPUT) === report);
+        await shown(page) === report);
+      check(`the report for ${first} and ${second} marks its base-2 digits as the core does`,
+        await value(page, OUTPUT) === core("spoken-in-place", report)[0]);
       const said = await told();
       check(`the report for ${first} and ${second} is told (${said})`,
         said.join() === core("status", "report", first, second)[0]);
@@ -157,7 +162,7 @@ const cases = [
     for (const index of [4, 0]) {
       await page.click(`#Option1-${index}`);
       const [table] = core("table", String(index));
-      check(`option ${index} shows the core's table`, await value(page, OUTPUT) === table);
+      check(`option ${index} shows the core's table`, await shown(page) === table);
       const said = await told();
       check(`option ${index}'s table is told (${said})`,
         said.join() === core("status", "table", String(index))[0]);
@@ -169,14 +174,14 @@ const cases = [
     // An operation's result, and the second operand's reading: two different messages.
     for (const [first, second] of [["4e4", "3"], ["1", "4e4"]]) {
       await calculate(page, "5", "3");
-      const before = await value(page, OUTPUT);
+      const before = await shown(page);
       await calculate(page, first, second);
       const [partial, message] = core("report", first, second);
       check(`${first} and ${second}: the dialog tells the core's message (${message})`,
         await until(page, (text) => document.querySelector("dialog[open] p")?.textContent === text,
           message));
       check(`${first} and ${second}: the report stops at the failing step`,
-        await value(page, OUTPUT) === (partial || before));
+        await shown(page) === (partial || before));
       const titles = await page.evaluate(
         () => [document.title, document.querySelector("dialog[open] h2").textContent]);
       check(`${first} and ${second}: the page and the message are titled ${caption} (${titles})`,
@@ -212,16 +217,16 @@ const cases = [
   },
 
   async function tabOrder({ page, address }) {
-    // The stops that five Tabs from the first box reach, then five Shift+Tabs back: the options
-    // are one stop, entered at the chosen one, or at an option when none is (as suite.py). The
-    // one-file page has the same controls, without the download link after them.
+    // The stops that five Tabs from the first box reach, then five Shift+Tabs back, as the core
+    // names them: the options are one stop, entered at the chosen one, or at an option when none
+    // is (as suite.py). The one-file page has the same controls, without the download link.
     if (address.startsWith("file:")) return;
     for (const chosen of [null, 3]) {
       check("the page starts", await open(page, address));
       if (chosen !== null) await page.click(`#Option1-${chosen}`);
       await page.click(FIRST);
-      const stops = [FIRST.slice(1), BUTTON.slice(1), SECOND.slice(1), OUTPUT.slice(1),
-        chosen === null ? "an option" : `Option1-${chosen}`, "download"];
+      const stops = core("stops")[0].split("\n").filter(Boolean).map((stop) => stop !== "Option1"
+        ? stop : chosen === null ? "an option" : `Option1-${chosen}`);
       const expected = [...stops.slice(1), ...stops.slice(0, -1).reverse()];
       const path = [];
       for (const back of [...Array(5).fill(false), ...Array(5).fill(true)]) {

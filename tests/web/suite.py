@@ -30,16 +30,22 @@ DESKTOP = {"width": 1024, "height": 768, "deviceScaleFactor": 1, "mobile": False
 ZOOMED = {"width": 320, "height": 256, "deviceScaleFactor": 4, "mobile": False}
 HALF_ZOOMED = {"width": 640, "height": 400, "deviceScaleFactor": 2, "mobile": False}
 
+# The mark that shows nothing, after each base-2 digit but the last, by which a screen reader
+# says each digit.
+DIGIT_BREAK = "\ufe0e"
+
 OPTIONS = ["Not - Отрицание", "Or - Или", "And - И", "Xor - Неравнозначност",
            "Eqv - Еквивалентност", "Imp - Импликация"]
 
 
 
-def tab_path(chosen):
-    """The stops that five Tabs from Операнд 1 reach, then five Shift+Tabs back: the options are
-    one stop, entered at the chosen one (an index), or at an option when none is."""
-    stops = ["Text2-0", "Command1-0", "Text2-1", "Text1-0",
-             "an option" if chosen is None else f"Option1-{chosen}", "download"]
+def tab_path(core_text, chosen):
+    """The stops that five Tabs from Операнд 1 reach, then five Shift+Tabs back: the page's stops
+    as the core names them, the options one stop, entered at the chosen one (an index), or at an
+    option when none is."""
+    stops = ["an option" if stop == "Option1" and chosen is None
+             else f"Option1-{chosen}" if stop == "Option1" else stop
+             for stop in core(core_text, "stops")[0].split()]
     return stops[1:] + stops[-2::-1]
 
 
@@ -105,7 +111,9 @@ class Suite(Checks):
         return self.control("textbox", name)
 
     def output(self):
-        return self.box("Резултат").get_property("value")
+        """What the output box shows: its text without the marks that only a screen reader
+        hears."""
+        return self.box("Резултат").get_property("value").replace(DIGIT_BREAK, "")
 
     def type_into(self, name, text):
         box = self.box(name)
@@ -187,6 +195,9 @@ class Suite(Checks):
             expected, _ = core(self.core_text, "report", first, second)
             self.check(f"the report for {first!r} and {second!r} is the core's",
                        self.output() == expected)
+        self.check("a screen reader is given each base-2 digit as the core says (its marks)",
+                   self.box("Резултат").get_property("value")
+                   == core(self.core_text, "spoken-in-place", expected)[0])
         self.calculate("", "")
         self.check("empty boxes become 0",
                    [self.box(n).get_property("value") for n in ["Операнд 1", "Операнд 2"]]
@@ -294,6 +305,30 @@ class Suite(Checks):
         self.check("the output box cannot be edited",
                    self.output() == core(self.core_text, "report", "12", "10")[0])
 
+    def output_copy(self):
+        """What is copied from the output box is the report as shown, whole or in part, without
+        the marks a screen reader hears; nothing composed by an input method stays in it."""
+        self.calculate("12", "10")
+        report = core(self.core_text, "report", "12", "10")[0]
+        output = self.box("Резултат")
+        output.click()
+        for what, select, copied in [
+                ("Select All", "arguments[0].select()", report),
+                # "2 = 1", a mark and "1": seven characters of the box.
+                ("a part of a line", "const at = arguments[0].value.indexOf('2 = 1');"
+                 "arguments[0].setSelectionRange(at, at + 7)", "2 = 11")]:
+            self.js(select, output)
+            output.send_keys(Keys.CONTROL, "c")
+            got = self.js("return navigator.clipboard.readText()")
+            self.check(f"{what} and Copy give the report's text ({got!r})", got == copied)
+        marked = output.get_property("value")
+        self.js("arguments[0].setSelectionRange(5, 5)", output)
+        self.cdp("Input.imeSetComposition", {"text": "xyz", "selectionStart": 3, "selectionEnd": 3})
+        self.cdp("Input.insertText", {"text": "xyz"})
+        self.check(f"an input method's composition does not stay in the output box "
+                   f"({output.get_property('value')[:20]!r})",
+                   self.wait(lambda: output.get_property("value") == marked, 3))
+
     def tab_order(self):
         for chosen in [None, 3]:
             self.open()
@@ -311,7 +346,7 @@ class Suite(Checks):
                 path.append(self.measure("focusStop()"))
             self.check(f"with {OPTIONS[chosen] if chosen is not None else 'no option'} chosen, "
                        f"Tab and Shift+Tab go through every stop and the options ({path})",
-                       path == tab_path(chosen))
+                       path == tab_path(self.core_text, chosen))
 
     def record_statuses(self):
         """From now on, window.told lists each text put into the page's status region."""
@@ -869,7 +904,7 @@ def main():
     suite = Suite(site, core_text, axe)
     parts = [
         suite.window, suite.reports, suite.truth_tables, suite.overflow, suite.keyboard,
-        suite.tab_order, suite.statuses, suite.limit, suite.characters, suite.without_segmenter,
+        suite.output_copy, suite.tab_order, suite.statuses, suite.limit, suite.characters, suite.without_segmenter,
         suite.typing_over, suite.output_caret, suite.message_focus, suite.reading_order,
         suite.finger_layout, suite.taps, suite.text_spacing, suite.focus_shows, suite.colours,
         suite.accessibility_audit, suite.phone, suite.offline, suite.requests]

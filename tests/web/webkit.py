@@ -39,8 +39,10 @@ def basics(driver, address, caption, core_text, check, form):
     first.send_keys("12")
     second.send_keys("10")
     button.click()
-    check(form + "the report for 12 and 10 is the core's",
-          output.get_property("value") == core(core_text, "report", "12", "10")[0])
+    report = core(core_text, "report", "12", "10")[0]
+    check(form + "the report for 12 and 10 is the core's, its base-2 digits marked as the core "
+          "marks them for a screen reader",
+          output.get_property("value") == core(core_text, "spoken-in-place", report)[0])
     first.send_keys("345")
     check(form + "the first box keeps 4 characters", first.get_property("value") == "1234")
     driver.find_element(By.ID, "Option1-4").click()
@@ -55,7 +57,8 @@ def basics(driver, address, caption, core_text, check, form):
         lambda: driver.execute_script(
             "const d = document.querySelector('dialog[open]');"
             "return d && d.querySelector('p').textContent") == message))
-    check(form + "the report stops at the failing step", output.get_property("value") == partial)
+    check(form + "the report stops at the failing step",
+          output.get_property("value") == core(core_text, "spoken-in-place", partial)[0])
     titles = driver.execute_script(
         "return [document.title, document.querySelector('dialog[open] h2').textContent]")
     check(form + f"the page and the message are titled {caption!r} ({titles})",
@@ -63,7 +66,7 @@ def basics(driver, address, caption, core_text, check, form):
     return first, second, button, output
 
 
-def tab_order(driver, address, check):
+def tab_order(driver, address, core_text, check):
     """Tab and Shift+Tab through every stop, with no option chosen and with Xor."""
     for chosen in [None, 3]:
         driver.get(address)
@@ -86,7 +89,7 @@ def tab_order(driver, address, check):
             path.append(wait(lambda: (now := stop()) != path[-1] and now, 5) or path[-1])
         path = path[1:]
         check(f"option {chosen} chosen: Tab and Shift+Tab go through every stop and the options "
-              f"({path})", path == tab_path(chosen))
+              f"({path})", path == tab_path(core_text, chosen))
 
 
 def main():
@@ -139,7 +142,7 @@ def main():
                 check(f"{case['what']}: keeps {case['kept']!r} ({first.get_property('value')!r})",
                       first.get_property("value") == case["kept"])
 
-        tab_order(driver, f"http://{host}/", check)
+        tab_order(driver, f"http://{host}/", core_text, check)
         for width, spacing in [(360, False), (360, True), (1024, True)]:
             driver.set_window_size(width, 720)
             if spacing and width == 360:
