@@ -1,7 +1,8 @@
 """The served page as a pupil meets it with Orca in Firefox or Chromium, keys only: the title, the
 Tab path to an option, the status after Изчисли and after an option, the report read line by line
-and copied whole, a full box's limit told once, and the overflow message spoken once when it opens
-and the focus told after it closes.
+and in browse mode, each base-2 form heard digit by digit, and copied whole, a full box's limit
+told once, the overflow message spoken once when it opens and the focus told after it closes, and
+the focus told on a return visit.
 
 Usage: page.py firefox|chromium SITE CORE_TEXT"""
 
@@ -127,6 +128,13 @@ class Page(Suite):
         self.check(f"a full Операнд 1 says its limit once ({said})",
                    spoken(said, "Операнд 1: до 4 знака") == 1)
 
+    def return_visit(self):
+        """A reload is a return visit: with no key pressed after it, Orca tells where the focus
+        is, as on the first."""
+        self.press("F5")
+        self.says("a return visit tells the focus in Операнд 1",
+                  lambda said: spoken(said, "Операнд 1 entry"), 30)
+
     def overflow(self):
         """The message is spoken once as it opens, its title and its text and then its button;
         closed by Enter, Escape or a click on its button, Orca tells where the focus is."""
@@ -188,6 +196,7 @@ def main():
             for part in [suite.report, suite.browse_mode, suite.limit, suite.overflow]:
                 if suite.back_to_start():
                     part()
+            suite.return_visit()
     finally:
         page.terminate()
         page.wait(20)
