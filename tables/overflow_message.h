@@ -12,6 +12,6 @@ namespace kelvaro {
 std::string OverflowMessage(const OverflowError& error);
 
 // The page's button that closes the message; the desktop's is the system's own.
-inline constexpr std::string_view kAlertButton = "Добре";
+inline constexpr std::string_view kMessageButton = "Добре";
 
 }  // namespace kelvaro

@@ -27,10 +27,10 @@ struct PageElement {
   std::string_view tag;
 };
 inline constexpr PageElement kWindowElement{"window", "main"};
-inline constexpr PageElement kAlertElement{"alert", "dialog"};
-inline constexpr PageElement kAlertTitleElement{"alert-title", "h2"};
-inline constexpr PageElement kAlertTextElement{"alert-text", "p"};
-inline constexpr PageElement kAlertButtonElement{"alert-button", "button"};
+inline constexpr PageElement kMessageElement{"message", "dialog"};
+inline constexpr PageElement kMessageTitleElement{"message-title", "h2"};
+inline constexpr PageElement kMessageTextElement{"message-text", "p"};
+inline constexpr PageElement kMessageButtonElement{"message-button", "button"};
 inline constexpr PageElement kStatusElement{"status", "div"};
 // Around the window: what the page says when the program cannot start or when scripts do not
 // run, and the offer of the page in one file, the last stop of Tab.

@@ -154,15 +154,15 @@ std::string WindowMarkup(const WindowDefinition& window,
   // reader would announce as one. The status region is there from the start, as screen readers
   // watch only a live region they have met.
   const std::string title =
-      Joined({Open(kAlertTitleElement), ">", Escaped(Caption(window, window.address)),
-              Close(kAlertTitleElement)});
-  const std::string text = Joined({Open(kAlertTextElement), ">", Close(kAlertTextElement)});
-  const std::string button = Joined({Open(kAlertButtonElement), " type=\"button\">",
-                                     Escaped(kAlertButton), Close(kAlertButtonElement)});
-  markup += Joined({Open(kAlertElement), " aria-modal=\"true\"",
-                    Attribute("aria-labelledby", kAlertTitleElement.id),
-                    Attribute("aria-describedby", kAlertTextElement.id), ">", title, text, "<div>",
-                    button, "</div>", Close(kAlertElement), "\n"});
+      Joined({Open(kMessageTitleElement), ">", Escaped(Caption(window, window.address)),
+              Close(kMessageTitleElement)});
+  const std::string text = Joined({Open(kMessageTextElement), ">", Close(kMessageTextElement)});
+  const std::string button = Joined({Open(kMessageButtonElement), " type=\"button\">",
+                                     Escaped(kMessageButton), Close(kMessageButtonElement)});
+  markup += Joined({Open(kMessageElement), " aria-modal=\"true\"",
+                    Attribute("aria-labelledby", kMessageTitleElement.id),
+                    Attribute("aria-describedby", kMessageTextElement.id), ">", title, text, "<div>",
+                    button, "</div>", Close(kMessageElement), "\n"});
   markup += Joined({Open(kStatusElement), " class=\"status\" role=\"status\"",
                     " aria-live=\"polite\">", Close(kStatusElement), "\n"});
   return Joined({markup, Close(kWindowElement), "\n"});
@@ -233,7 +233,7 @@ std::string Filled(std::string_view text, std::span<const Placeholder> placehold
 std::vector<Placeholder> PageNames(const WindowDefinition& window,
                                    std::span<const ControlDefinition> controls) {
   return {{"window", std::string(kWindowElement.id)},
-          {"alert", std::string(kAlertElement.id)},
+          {"message", std::string(kMessageElement.id)},
           {"start-failed", std::string(kStartFailedElement.id)},
           {"no-script", std::string(kNoScriptElement.id)},
           {"download", std::string(kDownloadElement.id)},

@@ -17,7 +17,7 @@ bool OnButton(const Message& message, const val& event) {
 std::string AttachMessage(Message& message, const std::string& caption) {
   std::vector<val> found;
   for (const PageElement& part :
-       {kAlertElement, kAlertTitleElement, kAlertTextElement, kAlertButtonElement}) {
+       {kMessageElement, kMessageTitleElement, kMessageTextElement, kMessageButtonElement}) {
     found.push_back(ById(part));
     if (found.back().isNull()) return std::string(part.id);
   }

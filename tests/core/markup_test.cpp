@@ -56,7 +56,7 @@ a &lt; b &amp; &quot;c&quot;
 <label id="Option1-0-row" class="control"><input id="Option1-0" data-index="0" type="radio" name="Option1">Първо</label>
 <label id="Option1-1-row" class="control"><input id="Option1-1" data-index="1" type="radio" name="Option1">Второ</label>
 </fieldset>
-<dialog id="alert" aria-modal="true" aria-labelledby="alert-title" aria-describedby="alert-text"><h2 id="alert-title">example.org Малък прозорец</h2><p id="alert-text"></p><div><button id="alert-button" type="button">Добре</button></div></dialog>
+<dialog id="message" aria-modal="true" aria-labelledby="message-title" aria-describedby="message-text"><h2 id="message-title">example.org Малък прозорец</h2><p id="message-text"></p><div><button id="message-button" type="button">Добре</button></div></dialog>
 <div id="status" class="status" role="status" aria-live="polite"></div>
 </main>
 )");

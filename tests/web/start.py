@@ -236,7 +236,7 @@ def main():
         one_file.works("the one-file page from the disk")
         caption = core(core_text, "caption")[0]
         titles = one_file.js("return [document.title,"
-                             " document.getElementById('alert-title').textContent]")
+                             " document.getElementById('message-title').textContent]")
         check(f"from the disk, the page and its message are titled with the address it was built "
               f"with ({titles})", titles == [caption, caption])
         requested = set()
