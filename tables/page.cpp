@@ -25,8 +25,8 @@ std::string_view ElementTag(const ControlDefinition& control) {
 }
 
 std::string StoredLayoutMedia(const WindowDefinition& window) {
-  const std::string width =
-      "(min-width: " + std::to_string(Pixels(window.clientWidth) + 2 * kPageMargin) + "px)";
+  std::string width = "(min-width: ";
+  width.append(std::to_string(Pixels(window.clientWidth) + 2 * kPageMargin)).append("px)");
   return width + " and (pointer: fine), " + width + " and (pointer: none)";
 }
 
@@ -37,7 +37,7 @@ std::string ClickedSelector(std::span<const ControlDefinition> controls) {
       continue;
     }
     if (!selector.empty()) selector += ", ";
-    selector += "#" + ElementId({control.array, control.index});
+    selector.append("#").append(ElementId({control.array, control.index}));
   }
   return selector;
 }

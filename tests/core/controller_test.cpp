@@ -22,14 +22,18 @@ class NotingView : public View {
 
   TextBox& Operand(std::size_t index) override { return operands.at(index); }
   TextTarget& Output() override { return output; }
-  void Tell(const std::string& news) override { asked.push_back("tell " + news); }
-  void OpenMessage(const std::string& text) override { asked.push_back("open " + text); }
+  void Tell(const std::string& news) override { asked.push_back(Noted("tell ", news)); }
+  void OpenMessage(const std::string& text) override { asked.push_back(Noted("open ", text)); }
   void SetInert(bool inert) override { asked.push_back(inert ? "inert" : "answering"); }
   void KeepFocus() override { asked.push_back("keep focus"); }
   void RestoreFocus() override { asked.push_back("restore focus"); }
   void WaitForPause(int milliseconds) override {
-    asked.push_back("wait " + std::to_string(milliseconds));
+    asked.push_back(Noted("wait ", std::to_string(milliseconds)));
   }
+
+  // A call and what it was given. Appended, not added in front: GCC 12 at -O3 warns wrongly
+  // (-Wrestrict) of a literal put before a string.
+  static std::string Noted(std::string call, const std::string& what) { return call.append(what); }
 
   // What was asked since the last look.
   std::vector<std::string> Asked() { return std::exchange(asked, {}); }
@@ -49,8 +53,8 @@ class ControllerTest : public testing::Test {
 
 TEST_F(ControllerTest, AReportIsShownAndItsOperandsTold) {
   Calculate("12", "10");
-  EXPECT_EQ(view.Asked(),
-            std::vector<std::string>{"tell " + ReportStatus("Резултат", view.output.Text())});
+  EXPECT_EQ(view.Asked(), std::vector<std::string>{NotingView::Noted(
+                              "tell ", ReportStatus("Резултат", view.output.Text()))});
   EXPECT_TRUE(view.output.Text().starts_with("Представяне на числата")) << view.output.Text();
 }
 
@@ -79,8 +83,9 @@ TEST_F(ControllerTest, AnOverflowOpensTheMessageAndNothingActsUntilItCloses) {
   EXPECT_EQ(view.operands[0].Text(), "1");  // the boxes are the user's, not the controller's
   controller.MessageClosed();
   EXPECT_FALSE(controller.MessageOpen());
-  EXPECT_EQ(view.Asked(), (std::vector<std::string>{"answering", "restore focus",
-                                                    "tell " + OutputStatus("Резултат", partial)}));
+  EXPECT_EQ(view.Asked(), (std::vector<std::string>{
+                              "answering", "restore focus",
+                              NotingView::Noted("tell ", OutputStatus("Резултат", partial))}));
   controller.MessageClosed();  // a second close, as a destroyed box and its close both tell
   EXPECT_EQ(view.Asked(), std::vector<std::string>{});
 }

@@ -104,7 +104,9 @@ TEST(PageNamesTest, AnUnknownOrUnclosedNameIsRefused) {
 TEST(PageNamesTest, ThePageTakesTheWindowExactlyOnce) {
   const std::string page = PageWithWindow("<body>\n{{window-markup}}<p id=\"{{download}}\">",
                                           kSmallWindow, kSmallControls);
-  EXPECT_EQ(page, "<body>\n" + WindowMarkup(kSmallWindow, kSmallControls) + "<p id=\"download\">");
+  std::string expected = "<body>\n";
+  expected.append(WindowMarkup(kSmallWindow, kSmallControls)).append("<p id=\"download\">");
+  EXPECT_EQ(page, expected);
   for (const char* wrong : {"<body></body>", "{{window-markup}}{{window-markup}}"}) {
     EXPECT_THROW(PageWithWindow(wrong, kSmallWindow, kSmallControls), std::runtime_error) << wrong;
   }
