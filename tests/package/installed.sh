@@ -37,6 +37,8 @@ if [ -n "$unpack" ]; then
   program=$work/root/usr/bin/kelvaro
 else
   program=$(command -v kelvaro) || fail "no kelvaro on the PATH"
+  [ "$(dpkg-query -W -f='${Version}' kelvaro)" = "$(dpkg-deb -f "$deb" Version)" ] ||
+    fail "the kelvaro installed is not $deb's"
 fi
 # The core's texts, with the line feeds that a copy from the output box gives.
 core() { "${emulator[@]}" "$core_text" "$@" | sed 's/\r$//'; }
@@ -81,13 +83,13 @@ expect_output "$work/partial" "the output box keeps what was written before the 
 # cursor theme, and does without them elsewhere.
 optional='/lib(Xcursor|Xrender)\.so[.0-9]*$'
 # The shared objects the program has loaded, and the packages they are of (a path under /usr that
-# dpkg knows by its name before /usr was merged, /lib, is looked up so too).
+# dpkg knows by its name before /usr was merged, /lib, is looked up so too), "-" for none.
 loaded=$(awk '$6 ~ /\.so[.0-9]*$/ && NF == 6 { print $6 }' "/proc/$program_pid/maps" | sort -u |
   grep -vE "$optional" || true)
 owners() {
   local file
   while read -r file; do
-    { dpkg -S "$file" 2>/dev/null || dpkg -S "${file#/usr}" 2>/dev/null || true; } |
+    { dpkg -S "$file" 2>/dev/null || dpkg -S "${file#/usr}" 2>/dev/null || echo "-: /"; } |
       sed '/^diversion/d; s/: \/.*//; s/, /\n/g' | awk -v file="$file" '{ print file, $0 }'
   done <<<"$loaded"
 }
@@ -101,11 +103,10 @@ grep -q . "$work/brought" || fail "apt installs nothing with $deb on an empty sy
 dpkg-query -W -f='${Package}:${Architecture} ${Essential}\n' | awk '$2 == "yes" { print $1 }' |
   qualified >>"$work/brought"
 owners >"$work/owners"
-[ -s "$work/owners" ] || fail "no library that the program loaded is of any package"
 outside=$(while read -r file owner; do
   grep -qxF "$(qualified <<<"$owner")" "$work/brought" && echo "$file ok" || echo "$file $owner"
 done <"$work/owners" | awk '$2 == "ok" { good[$1] = 1; next } { bad[$1] = bad[$1] " " $2 }
-  END { for (f in bad) if (!(f in good)) print f " (of" bad[f] ")" }')
+  END { for (f in bad) if (!(f in good)) print f " (of" bad[f] ")" }' | sed 's/(of -)/(of no package)/')
 check "every library the program loaded is of its Depends ($(wc -l <<<"$loaded") files)" \
   test -z "$outside"
 [ -z "$outside" ] || echo "$outside"
