@@ -9,14 +9,16 @@ set(CMAKE_C_COMPILER ${triple}-gcc)
 set(CMAKE_CXX_COMPILER ${triple}-g++)
 # The libraries of that architecture are in the multiarch folders of the machine's own root,
 # /usr/lib/${triple} and /lib/${triple}; its headers are those of the machine or under
-# /usr/include/${triple}.
+# /usr/include/${triple}; its programs that the build runs are the machine's own.
 set(CMAKE_LIBRARY_ARCHITECTURE ${triple})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 
 # Qt's tools (moc, rcc, uic, lconvert) are the machine's own, of the same Qt version.
 set(QT_HOST_PATH /usr)
 execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH
-  OUTPUT_VARIABLE build_triple OUTPUT_STRIP_TRAILING_WHITESPACE)
+  OUTPUT_VARIABLE build_triple OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "dpkg-architecture, of Debian's dpkg-dev, tells where the machine's Qt is")
+endif()
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${build_triple}/cmake)
 
 # The tests run under qemu-user, with the libraries of that architecture from the machine's root.
