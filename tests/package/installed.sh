@@ -11,7 +11,7 @@
 #   or more, such as "qemu-aarch64-static -L /") runs the program and CORE_TEXT, the core_text of
 #   the same build.
 set -euo pipefail
-unpack= emulator=()
+unpack='' emulator=()
 while [ "${1:-}" != "${1#--}" ]; do
   case $1 in
     --unpack) unpack=1 && shift ;;
