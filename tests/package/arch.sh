@@ -48,6 +48,7 @@ check "before it configures" grep -qE '^cmake .*debian-arm64\.cmake' <(sed -n '/
 # Without sudo: every program of the PATH but sudo.
 mkdir "$work/nosudo"
 IFS=: read -r -a folders <<<"$PATH"
+shopt -s nullglob  # a folder of the PATH that is empty or missing has no programs
 for folder in "$work/bin" "${folders[@]}"; do
   for program in "$folder"/*; do
     name=${program##*/}
