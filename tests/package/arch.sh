@@ -21,6 +21,8 @@ stand_in() {
   chmod +x "$work/bin/$1"
 }
 for tool in apt-get sudo dpkg-query cmake cpack; do stand_in "$tool"; done
+# dpkg tells the machine's architecture and nothing else, so that a script gone wrong adds none.
+stand_in dpkg "case \$1 in --print-architecture) echo $native ;; esac"
 for words in "--arch sparc64" "--arch=i386" "--arch" "--target arm64" "arm64"; do
   status=0
   # shellcheck disable=SC2086 # each case is words
@@ -29,15 +31,17 @@ for words in "--arch sparc64" "--arch=i386" "--arch" "--target arm64" "arm64"; d
   check "'$words' names what it builds for: $(head -c 200 "$work/out")" \
     grep -qE "$native.*arm64.*armhf|arm64.*armhf.*$native" "$work/out"
 done
-check "nothing was installed, configured or built: $(sort -u "$work/ran" 2>/dev/null | xargs)" \
-  test ! -e "$work/ran"
+# What the stand-ins were asked to do beyond telling (the architecture, what is installed).
+work_done() {
+  grep -E '^(apt-get|sudo|cmake|cpack|dpkg --add)' "$work/ran" 2>/dev/null | cut -d' ' -f1-2 |
+    sort -u | xargs
+}
+check "nothing was installed, configured or built: $(work_done)" test -z "$(work_done)"
 
 # A user's machine with nothing of arm64 yet: dpkg knows no other architecture, and no package is
 # installed.
-for tool in apt-get sudo cmake cpack; do stand_in "$tool"; done
 stand_in id 'echo 1000'
 stand_in dpkg-query "exit 1"
-stand_in dpkg "case \$1 in --print-architecture) echo $native ;; esac"
 PATH=$work/bin:$PATH "$source/scripts/package" --arch arm64 >"$work/out" 2>&1 || true
 check "with sudo, it adds arm64 to dpkg's architectures" \
   grep -qx 'sudo dpkg --add-architecture arm64' "$work/ran"
@@ -63,6 +67,5 @@ check "naming the missing packages: $(head -c 300 "$work/out")" \
   grep -qE 'missing: .*crossbuild-essential-arm64 qt6-base-dev:arm64' "$work/out"
 check "and the commands to run as root" grep -qF \
   'dpkg --add-architecture arm64 && apt-get update && apt-get install ' "$work/out"
-check "and installs or builds nothing: $(sort -u "$work/ran" 2>/dev/null | cut -d' ' -f1 | xargs)" \
-  bash -c "! grep -qE '^(apt-get|cmake|dpkg --add)' '$work/ran' 2>/dev/null"
+check "and installs or builds nothing: $(work_done)" test -z "$(work_done)"
 summary
