@@ -8,6 +8,17 @@ BUILD_PACKAGES=(g++ cmake ninja-build git qt6-base-dev qt6-translations-l10n qt6
   python3 qt6-wayland libxcb1-dev fonts-liberation scdoc)
 # To make the Debian package: the above and dpkg's tools, which find the libraries it depends on.
 PACKAGE_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev file)
+# The architectures scripts/package also builds for, on any other: Raspberry Pi OS's, which is
+# Debian 12 for arm64 and armhf. Each has its toolchain file, cmake/debian-<arch>.cmake.
+CROSS_ARCHES=(arm64 armhf)
+# To make the package for the architecture ARCH on another one (into the array CROSS_PACKAGES):
+# the above, whose tools the build runs on this machine (the host Qt's among them), Debian's cross
+# compilers for ARCH, and Debian's Qt of ARCH beside this machine's own.
+set_cross_packages() {
+  CROSS_PACKAGES=("${PACKAGE_PACKAGES[@]}" "crossbuild-essential-$1" "qt6-base-dev:$1")
+}
+# To test that build, beside the packages of every test: qemu-user, which runs its programs here.
+CROSS_TEST_PACKAGES=(qemu-user-static)
 # To build for Windows and test there: MinGW-w64, Wine, NSIS, the host Qt whose tools the
 # Windows Qt uses, and the sources of Qt (fetched by apt) and GoogleTest; Xvfb and xdotool
 # drive the program under Wine.
@@ -31,7 +42,8 @@ TEST_PACKAGES=("${PACKAGE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WEB_PACKAGES
   chromium chromium-driver webkit2gtk-driver python3-selenium firefox-esr
   orca speech-dispatcher locales)
 
-# Installs those of the given packages that are missing, as root or through sudo.
+# Installs those of the given packages that are missing, as root or through sudo. A package of
+# another architecture (qt6-base-dev:arm64) has dpkg take that architecture first.
 ensure_packages() {
   local missing=() package
   for package in "$@"; do
@@ -39,15 +51,24 @@ ensure_packages() {
       missing+=("$package")
   done
   ((${#missing[@]})) || return 0
+  local arch new_arches=()
+  for arch in $(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*:\(.*\)/\1/p' | sort -u); do
+    [ "$arch" = "$(dpkg --print-architecture)" ] ||
+      dpkg --print-foreign-architectures | grep -qx "$arch" || new_arches+=("$arch")
+  done
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
       echo "These Debian packages are missing: ${missing[*]}" >&2
-      echo "Install them as root (apt-get install ${missing[*]}), or run this script as root." >&2
+      local add=
+      for arch in "${new_arches[@]}"; do add+="dpkg --add-architecture $arch && "; done
+      ((${#new_arches[@]})) && add+="apt-get update && "
+      echo "Install them as root (${add}apt-get install ${missing[*]}), or run this script as root." >&2
       exit 1
     fi
     sudo=(sudo)
   fi
+  for arch in "${new_arches[@]}"; do "${sudo[@]}" dpkg --add-architecture "$arch"; done
   "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 }
@@ -78,6 +99,18 @@ build_and_test() {
   quietly cmake --preset "$preset" "$@"
   quietly cmake --build --preset "$preset"
   ctest --preset "$preset" --parallel "$(nproc)" | filter_ctest
+}
+
+# The same for the release build and its tests for ARCH, one of CROSS_ARCHES, cross-compiled in
+# build/release-tests-ARCH: its tests run under qemu-user, its package is checked and started so.
+cross_build_and_test() {
+  local arch=$1 build=build/release-tests-$1
+  echo "== release-tests $arch"
+  quietly cmake --preset release-tests -B "$build" --toolchain "$PWD/cmake/debian-$arch.cmake" \
+    -DKELVARO_GTEST_SOURCE=/usr/src/googletest
+  quietly cmake --build "$build"
+  ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(nproc)" |
+    filter_ctest
 }
 
 # What the page's tests take from the npm registry, pinned: axe-core, which audits the page's

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs a build into a staging folder and checks what lands there, then builds the Debian
 # package and checks its control fields and files.
-# Usage: check.sh BUILD_DIR
+# Usage: check.sh BUILD_DIR [ARCH]   (ARCH: the package's architecture, by default this machine's)
 set -euo pipefail
 build=$(cd "$1" && pwd)
+arch=${2:-$(dpkg --print-architecture)}
 source=$(cd "$(dirname "$0")/../.." && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 stage=$(mktemp -d)
@@ -63,7 +64,7 @@ check "the 32x32 icon is 32x32" \
 deb=$(ls "$stage"/deb/kelvaro_*.deb)
 field() { dpkg-deb -f "$deb" "$1"; }
 check "package name" test "$(field Package)" = kelvaro
-check "package architecture" test "$(field Architecture)" = "$(dpkg --print-architecture)"
+check "package architecture" test "$(field Architecture)" = "$arch"
 check "package section" test "$(field Section)" = education
 for dependency in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
   check "depends on $dependency" grep -qw "$dependency" <<<"$(field Depends)"

@@ -9,7 +9,8 @@ source "$source/tests/support/check.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for file in kelvaro-1.0.0.tar.gz kelvaro_1.0.0_amd64.deb kelvaro-1.0.0-win64.exe \
+for file in kelvaro-1.0.0.tar.gz kelvaro_1.0.0_amd64.deb kelvaro_1.0.0_arm64.deb \
+  kelvaro_1.0.0_armhf.deb kelvaro-1.0.0-win64.exe \
   kelvaro-1.0.0-win64.zip kelvaro-1.0.0-web.zip kelvaro.html; do
   echo "$file" >"$work/$file"
 done

@@ -152,20 +152,7 @@ first_operand=(40 72) calculate=(96 128) imp_option=(300 162)
 output=(200 300)
 
 source "$here/../support/clipboard.sh"
-expect_output() {
-  if output_copies "$1" "$work/copied"; then
-    ok "$2"
-  else
-    diff "$1" "$work/copied" || true
-    fail "$2"
-  fi
-}
-
-click "${first_operand[@]}"
-xdotool type --delay 50 12
-xdotool key Tab Tab  # past the Calculate button to the second operand
-xdotool type --delay 50 10
-xdotool key shift+Tab Return  # back to Calculate, which Enter presses
+calculate_with_keys 12 10
 # The core's own texts, with the LF line breaks that reach the X clipboard.
 core() { wine "$core_text" "$@" | tr -d '\r'; }
 core report 12 10 >"$work/report"
