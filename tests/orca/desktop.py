@@ -15,17 +15,6 @@ from screen_reader import OPTIONS, ScreenReader, Suite, spoken  # noqa: E402
 
 
 class Desktop(Suite):
-    def limit(self):
-        """Keys that a full Операнд 1 refuses are told once, however many there are; the box is
-        emptied again after."""
-        self.reader.quiet()
-        self.reader.listen()
-        self.reader.type("123456")
-        said = self.reader.quiet()
-        self.check(f"a full Операнд 1 says its limit once ({said})",
-                   spoken(said, "Операнд 1: до 4 знака") == 1)
-        self.reader.keys("ctrl+a", "BackSpace")
-
     def report(self):
         self.calculate("12", "10")
         news = core(self.core_text, "status", "report", "12", "10")[0]

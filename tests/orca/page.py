@@ -119,15 +119,6 @@ class Page(Suite):
         self.says(f"choosing {OPTIONS[reached[-1]]} tells the table's first line ({line!r})",
                   lambda said: spoken(said, line))
 
-    def limit(self):
-        """Keys that a full box refuses are told once, however many there are."""
-        self.reader.quiet()
-        self.reader.listen()
-        self.reader.type("123456")
-        said = self.reader.quiet()
-        self.check(f"a full Операнд 1 says its limit once ({said})",
-                   spoken(said, "Операнд 1: до 4 знака") == 1)
-
     def return_visit(self):
         """A reload is a return visit: with no key pressed after it, Orca tells where the focus
         is, as on the first."""

@@ -152,6 +152,17 @@ class Suite(Checks):
         self.reader.hears(lambda said: spoken(said, "Изчисли push button"))
         self.press("Return")
 
+    def limit(self):
+        """Keys that a full Операнд 1 refuses are told once, however many there are; the box is
+        emptied again after."""
+        self.reader.quiet()
+        self.reader.listen()
+        self.reader.type("123456")
+        said = self.reader.quiet()
+        self.check(f"a full Операнд 1 says its limit once ({said})",
+                   spoken(said, "Операнд 1: до 4 знака") == 1)
+        self.reader.keys("ctrl+a", "BackSpace")
+
     def press(self, *keys):
         """Presses keys once Orca has finished speaking, and listens from there."""
         self.reader.quiet()
