@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/digit_break.h"
+
 namespace kelvaro {
 
 // A piece of a text and what a listener is told of it: the same, or in words.
@@ -28,11 +30,8 @@ std::vector<SpokenPiece> SpokenPieces(std::string_view text);
 std::string Spoken(std::string_view text);
 
 // What a listener hears of the text where nothing that shows may be added to it (a page's text
-// box): each base-2 digit but the last followed by U+FE0E, which shows nothing and which a
+// box): each base-2 digit but the last followed by kDigitBreak, which shows nothing and which a
 // synthesizer takes for the end of a word. A minus sign stays as it is.
 std::string SpokenInPlace(std::string_view text);
-
-// The invisible mark that SpokenInPlace puts after a digit, in UTF-8.
-inline constexpr std::string_view kDigitBreak = "\xEF\xB8\x8E";
 
 }  // namespace kelvaro

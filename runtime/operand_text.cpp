@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+
+#include "runtime/digit_break.h"
 
 namespace kelvaro {
 namespace {
@@ -55,6 +58,7 @@ std::string FittingText(std::string_view before, const OfferedText& inserted,
     const std::size_t lineBreak = FirstLineBreak(line);
     const bool lineEnds = whole || lineBreak < line.size();
     line.resize(lineBreak);
+    line = WithoutDigitBreaks(std::move(line));
     if (limit == 0) {
       if (lineEnds) return line;
       continue;

@@ -36,7 +36,8 @@ std::size_t CharacterCount(std::string_view text, const CharacterBreaks& breaks)
 
 // What of `inserted` goes between `before` and `after` in a box of at most `limit` characters
 // (0: no limit): the text up to its first mandatory line break (CR, LF, NEL, VT, FF, U+2028,
-// U+2029), cut after the last whole character that leaves the box within its limit. Of a box
+// U+2029), without the marks that a page's output box puts after its digits (runtime/digit_break.h),
+// cut after the last whole character that leaves the box within its limit. Of a box
 // with a limit, the cost is of the characters that can fit, however long the text.
 std::string FittingText(std::string_view before, const OfferedText& inserted,
                         std::string_view after, std::size_t limit, const CharacterBreaks& breaks);

@@ -56,7 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FittingCase{"full_one_selected", 4, "1", "56", "34", "5"},
                     FittingCase{"Cyrillic_and_smiley", 4, "п😀", "1234", "", "12"},
                     FittingCase{"over_the_limit", 2, "1234", "5", "", ""},
-                    FittingCase{"no_limit", 0, "1234", "5678\n9", "", "5678"}),
+                    FittingCase{"no_limit", 0, "1234", "5678\n9", "", "5678"},
+                    // A base-2 form as the page's output box holds it, marked for a screen
+                    // reader after each digit but the last, is the number it shows; the same mark
+                    // after anything but a digit is a character's own.
+                    FittingCase{"marked_digits", 4, "", "1\uFE0E1\uFE0E0\uFE0E1", "", "1101"},
+                    FittingCase{"marked_letter", 4, "", "x\uFE0E", "", "x\uFE0E"}),
     [](const auto& info) { return info.param.name; });
 
 // A character longer than any prefix the breaks are first asked about is still kept whole.

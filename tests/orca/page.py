@@ -55,6 +55,10 @@ def browser(name, address, profile):
 
 
 class Page(Suite):
+    # A minus sign stays as it is shown: espeak-ng alone says nothing of it, and speech-dispatcher's
+    # Bulgarian symbols, between Orca and espeak-ng, say it as "минус".
+    SPOKEN = "spoken-in-place"
+
     def __init__(self, reader, core_text, host):
         super().__init__(reader, core_text)
         self.host = host

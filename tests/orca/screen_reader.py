@@ -98,11 +98,18 @@ def phonemes(text):
     return " ".join(done.stdout.split())
 
 
+def sounds(text):
+    """The phonemes of `text` without espeak-ng's marks of a change of language, which it places
+    by what stands around a word: "read only Not" is "(en)r'i:d 'oUnli n,0t(bg)", "Not" alone
+    "(en)n,0t(bg)"."""
+    return re.sub(r"\((en|bg)\)", "", phonemes(text))
+
+
 def heard(said, text):
     """The utterance a listener hears as `text` (what the core says is spoken of a line), with no
     thousand in it, else None."""
-    wanted = phonemes(text)
-    return next((u for u in said if wanted in phonemes(u) and THOUSAND not in phonemes(u)), None)
+    wanted = sounds(text)
+    return next((u for u in said if wanted in sounds(u) and THOUSAND not in sounds(u)), None)
 
 
 class Suite(Checks):
@@ -133,11 +140,15 @@ class Suite(Checks):
             self.check(what, True)
         return said
 
+    # How the front end gives a screen reader its text (a core_text word): in words, or, on the
+    # page, with marks that show nothing.
+    SPOKEN = "spoken"
+
     def spoken_lines(self, *arguments):
         """The lines of a core text (`core_text` ARGUMENTS), each with what a listener should
         hear of it."""
         lines = core(self.core_text, *arguments)[0].split("\n")
-        return [(line, core(self.core_text, "spoken", line)[0]) for line in lines]
+        return [(line, core(self.core_text, self.SPOKEN, line)[0]) for line in lines]
 
     def calculate(self, first, second):
         """Types the operands from Операнд 1 and presses Изчисли with Enter; the focus stays on
