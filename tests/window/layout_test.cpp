@@ -1,6 +1,6 @@
-// The window as it shows: its own properties, every control in its place with its text and
-// colour, scaled as a whole at 150 % and 200 %, the table's faults, the output box's first text,
-// and Qt's own texts in Bulgarian.
+// The window as it shows: its own properties, every control where the stored table puts it with
+// its text and colour, scaled as a whole at 150 % and 200 %, the table's faults, the output box's
+// first text, and Qt's own texts in Bulgarian.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
@@ -19,6 +19,18 @@
 #include "fixture.h"
 #include "tables/form.h"
 #include "window/builder.h"
+#include "window/to_qstring.h"
+
+namespace {
+
+// The object name the window gives a control of the table: its array's name and its index.
+QString Name(const kelvaro::ControlDefinition& control) {
+  return QStringLiteral("%1(%2)")
+      .arg(kelvaro::ToQString(kelvaro::ArrayName(control.array)))
+      .arg(control.index);
+}
+
+}  // namespace
 
 class LayoutTest : public WindowFixture {
   Q_OBJECT
@@ -46,58 +58,45 @@ class LayoutTest : public WindowFixture {
     QVERIFY(!window_->windowIcon().isNull());
   }
 
-  // Places from the stored twips (15 to a pixel); colours as painted on screen.
-  void layout_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QColor>("background");  // invalid: the kind's default
-    QTest::newRow("Label1(0)") << "Label1(0)" << QRect(32, 0, 401, 25) << "Зоранта"
-                               << QColor(255, 192, 128);
-    QTest::newRow("Label1(1)") << "Label1(1)" << QRect(8, 32, 81, 25) << "Операнд 1"
-                               << QColor(255, 192, 128);
-    QTest::newRow("Label1(2)") << "Label1(2)" << QRect(104, 32, 81, 25) << "Операнд 2"
-                               << QColor(255, 192, 128);
-    QTest::newRow("Text2(0)") << "Text2(0)" << QRect(8, 56, 81, 33) << "" << QColor();
-    QTest::newRow("Text2(1)") << "Text2(1)" << QRect(104, 56, 81, 33) << "" << QColor();
-    QTest::newRow("Command1(0)") << "Command1(0)" << QRect(48, 112, 97, 33) << "Изчисли"
-                                 << QColor(128, 255, 128);
-    QTest::newRow("Frame1(0)") << "Frame1(0)" << QRect(248, 32, 201, 145) << "Вид побитови операции"
-                               << QColor(192, 192, 255);
-    QTest::newRow("Option1(0)") << "Option1(0)" << QRect(8, 20, 185, 20) << "Not - Отрицание"
-                                << QColor(128, 128, 255);
-    QTest::newRow("Option1(1)") << "Option1(1)" << QRect(8, 40, 185, 20) << "Or - Или"
-                                << QColor(128, 128, 255);
-    QTest::newRow("Option1(2)") << "Option1(2)" << QRect(8, 60, 185, 20) << "And - И"
-                                << QColor(128, 128, 255);
-    QTest::newRow("Option1(3)") << "Option1(3)" << QRect(8, 80, 185, 20) << "Xor - Неравнозначност"
-                                << QColor(128, 128, 255);
-    QTest::newRow("Option1(4)") << "Option1(4)" << QRect(8, 100, 185, 20) << "Eqv - Еквивалентност"
-                                << QColor(128, 128, 255);
-    QTest::newRow("Option1(5)") << "Option1(5)" << QRect(8, 120, 185, 20) << "Imp - Импликация"
-                                << QColor(128, 128, 255);
-    QTest::newRow("Text1(0)") << "Text1(0)" << QRect(8, 192, 449, 185) << QString() << QColor();
+  // Every control of the stored table is where the table puts it, in pixels, on its frame where it
+  // has one, with the table's text, and its colour as painted on screen; at 150 % and 200 % too,
+  // where only the drawing scales.
+  void everyControlIsWhereTheTablePutsIt_data() {
+    QTest::addColumn<int>("row");  // of the stored table
+    for (std::size_t row = 0; row < kelvaro::kControls.size(); ++row) {
+      QTest::newRow(qPrintable(Name(kelvaro::kControls[row]))) << static_cast<int>(row);
+    }
   }
 
-  void layout() {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
-    QFETCH(QColor, background);
-    QWidget& control = Control(name);
-    QCOMPARE(control.geometry(), geometry);
+  void everyControlIsWhereTheTablePutsIt() {
+    QFETCH(int, row);
+    const kelvaro::ControlDefinition& definition =
+        kelvaro::kControls[static_cast<std::size_t>(row)];
+    QWidget& control = Control(Name(definition));
+    const QRect placed(kelvaro::Pixels(definition.left), kelvaro::Pixels(definition.top),
+                       kelvaro::Pixels(definition.width), kelvaro::Pixels(definition.height));
+    QCOMPARE(control.geometry(), placed);
+    const auto& container = definition.traits.container;
+    QCOMPARE(
+        control.parentWidget(),
+        container ? &Control(Name(kelvaro::Find(kelvaro::kControls, *container))) : window_.get());
     QVERIFY(control.isVisible());
+
+    const QString text = kelvaro::ToQString(definition.text);
     if (auto* label = qobject_cast<QLabel*>(&control)) {
       QCOMPARE(label->text(), text);
-      QVERIFY(label->alignment() & Qt::AlignHCenter);
+      QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), definition.traits.centred);
     }
     if (auto* button = qobject_cast<QAbstractButton*>(&control)) QCOMPARE(button->text(), text);
     if (auto* edit = qobject_cast<QLineEdit*>(&control)) QCOMPARE(edit->text(), text);
+    if (auto* output = qobject_cast<QPlainTextEdit*>(&control)) {
+      QCOMPARE(output->toPlainText().replace(u'\n', QStringLiteral("\r\n")), text);
+    }
     if (auto* frame = qobject_cast<QGroupBox*>(&control)) QCOMPARE(frame->title(), text);
-    if (background.isValid()) {
+    if (const auto& rgb = definition.background) {
       // The top right corner carries no text or frame line, only the fill.
       const QImage image = control.grab().toImage();
-      QCOMPARE(image.pixelColor(image.width() - 3, 2), background);
+      QCOMPARE(image.pixelColor(image.width() - 3, 2), QColor(rgb->red, rgb->green, rgb->blue));
     }
   }
 
