@@ -1,7 +1,7 @@
 """The page's two handlers and the overflow message, in headless Chromium: Изчисли shows the
 desktop core's report and each option its truth table, written once; an overflow opens a dialog
-with the core's message over the partial report, and nothing behind it acts; what is copied of
-the output box is the report as shown.
+with the core's message over the partial report, and nothing behind it acts, not even a click at
+an option's place; what is copied of the output box is the report as shown.
 
 Usage: handlers.py SITE CORE_TEXT
 """
@@ -9,6 +9,7 @@ Usage: handlers.py SITE CORE_TEXT
 import os
 import sys
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
@@ -87,6 +88,31 @@ class Handlers(Suite):
         self.check("the page goes on after an overflow",
                    self.output() == core(self.core_text, "report", "5", "3")[0])
 
+    def behind_message(self):
+        """Behind the open message a click chooses no option, a real one at an option's place or a
+        script's: once the message is closed none is chosen, and the output box still holds the
+        report as far as it went."""
+        partial = core(self.core_text, "report", "4e4", "3")[0]
+        chosen = ("return [...document.querySelectorAll('input[type=radio]')]"
+                  ".filter((r) => r.checked).map((r) => r.id)")
+        for way in ["a click at its place", "a script's click"]:
+            self.open()
+            option = self.control("radio", OPTIONS[0])  # before the message hides the page
+            self.overflow_message()
+            if way == "a script's click":
+                self.js("arguments[0].click()", option)
+            else:
+                shown = self.js("const r = arguments[0].getBoundingClientRect();"
+                                "return document.elementFromPoint(r.x + r.width / 2,"
+                                " r.y + r.height / 2) === arguments[0]", option)
+                self.check(f"the open message leaves {OPTIONS[0]} to click", shown)
+                ActionChains(self.driver).move_to_element(option).click().perform()
+            self.close_message()
+            self.wait(lambda: not self.alert())
+            self.check(f"{way} on {OPTIONS[0]} behind the open message: once it is closed no "
+                       f"option is chosen ({self.js(chosen)}) and the partial report stays",
+                       self.js(chosen) == [] and self.output() == partial)
+
     def output_copy(self):
         """What is copied from the output box is the report as shown, whole or in part, without
         the marks a screen reader hears; nothing composed by an input method stays in it."""
@@ -114,4 +140,5 @@ class Handlers(Suite):
 
 if __name__ == "__main__":
     suite = Handlers(*sys.argv[1:3])
-    main(suite, [suite.reports, suite.truth_tables, suite.overflow, suite.output_copy])
+    main(suite, [suite.reports, suite.truth_tables, suite.overflow, suite.behind_message,
+                 suite.output_copy])
