@@ -1,7 +1,7 @@
 """The operand boxes on the page, in headless Chromium: at most 4 characters as the user sees
 them, typed, pasted, from an input method, composed or over a selection, with and without the
-browser's own editing and Intl.Segmenter; Undo; the table of characters both front ends keep
-whole.
+browser's own editing and Intl.Segmenter; Undo; a long paste read only as far as what fits; the
+table of characters both front ends keep whole.
 
 Usage: operands.py SITE CORE_TEXT
 """
@@ -57,6 +57,34 @@ class Operands(Suite):
                        box.get_property("value") == "1234")
         finally:
             self.js("delete document.execCommand")
+
+    def long_paste(self):
+        """A paste is read only as far as the few characters that can fit, as the core's own test
+        counts it: of a megabyte the page takes no longer a piece than of a kilobyte."""
+        box = self.box("Операнд 1")
+        longest = {}
+        for what, length in [("a kilobyte", 1024), ("a megabyte", 1024 * 1024)]:
+            self.type_into("Операнд 1", "")
+            self.js("return navigator.clipboard.writeText('7'.repeat(arguments[0]))", length)
+            # The page takes its pieces of a JavaScript string with slice.
+            self.js("""const length = arguments[0], slice = window.ownSlice = String.prototype.slice;
+                window.longest = 0;
+                String.prototype.slice = function (...range) {
+                    const piece = slice.apply(this, range);
+                    if (this.length === length) longest = Math.max(longest, piece.length);
+                    return piece;
+                };""", length)
+            try:
+                box.send_keys(Keys.CONTROL, "v")
+                kept = self.wait(lambda: box.get_property("value") == "7777")
+            finally:
+                self.js("String.prototype.slice = window.ownSlice")
+            longest[what] = self.js("return window.longest")
+            self.check(f"a paste of {what} of digits keeps '7777' ({box.get_property('value')!r})",
+                       kept)
+        self.check("of a paste the page reads no more of a megabyte than of a kilobyte, and less "
+                   f"than the kilobyte ({longest})",
+                   0 < longest["a megabyte"] == longest["a kilobyte"] < 1024)
 
     def characters(self):
         """The one table of characters both front ends keep whole, put in every way that does
@@ -144,4 +172,5 @@ class Operands(Suite):
 
 if __name__ == "__main__":
     suite = Operands(*sys.argv[1:3])
-    main(suite, [suite.limit, suite.characters, suite.without_segmenter, suite.typing_over])
+    main(suite, [suite.limit, suite.long_paste, suite.characters, suite.without_segmenter,
+                 suite.typing_over])
