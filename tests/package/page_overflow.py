@@ -8,12 +8,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "web"))
-from suite import Suite  # noqa: E402
+from handlers import Handlers  # noqa: E402
 
 
 def main():
     site, core_text = sys.argv[1:3]
-    suite = Suite(site, core_text, None)
+    suite = Handlers(site, core_text)
     sys.exit(suite.run([suite.overflow]))
 
 
