@@ -108,7 +108,7 @@ if why=$(needs emcmake esbuild python3:fontTools); then
     echo "note: the page's overflow is not tried: ${why#skipped: }"
   elif [ -f "$site/sw.js" ]; then
     check "the page tells each overflow and keeps the partial report" \
-      /usr/bin/python3 "$source/tests/package/page_overflow.py" "$site" "$work/make/tests/core_text"
+      "${KELVARO_TEST_PYTHON:-python3}" "$source/tests/package/page_overflow.py" "$site" "$work/make/tests/core_text"
   fi
 else
   echo "note: the page is not built: ${why#skipped: }"
