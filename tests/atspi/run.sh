@@ -69,4 +69,4 @@ case $display in
     ;;
 esac
 
-/usr/bin/python3 "$here/suite.py" "$program" "$core_text" "$display" "$screenshot"
+"${KELVARO_TEST_PYTHON:-python3}" "$here/suite.py" "$program" "$core_text" "$display" "$screenshot"

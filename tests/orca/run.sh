@@ -69,4 +69,4 @@ dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
   org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
   >/dev/null
 export GNOME_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-/usr/bin/python3 "$@"
+"${KELVARO_TEST_PYTHON:-python3}" "$@"

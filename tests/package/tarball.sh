@@ -108,15 +108,19 @@ if why=$(needs emcmake esbuild python3:fontTools); then
     echo "note: the page's overflow is not tried: ${why#skipped: }"
   elif [ -f "$site/sw.js" ]; then
     check "the page tells each overflow and keeps the partial report" \
-      /usr/bin/python3 "$source/tests/package/page_overflow.py" "$site" "$work/make/tests/core_text"
+      "${KELVARO_TEST_PYTHON:-python3}" "$source/tests/package/page_overflow.py" "$site" "$work/make/tests/core_text"
   fi
 else
   echo "note: the page is not built: ${why#skipped: }"
 fi
 
-day=$(date -u -d "@$epoch" +%F)
+# The day of the changelog's newest entry, read from its date line here rather than worked out
+# by the build's own code, which would agree with itself however wrong it were.
+released=$(sed -n '0,/^ -- /s/^ -- .*>  //p' "$tree/data/changelog")
+[ -n "$released" ] || fail "data/changelog's newest entry has no date line"
+day=$(date -u -d "$released" +%F)
 for page in man/man1/kelvaro.1.gz man/bg/man1/kelvaro.1.gz; do
-  check "$page is dated $day, the changelog's newest entry" \
+  check "$page is dated $day, the day of the changelog's newest entry" \
     grep -qxF ".TH \"kelvaro\" \"1\" \"$day\"" <(zcat "$work/make-stage/usr/share/$page")
 done
 summary

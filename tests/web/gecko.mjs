@@ -288,7 +288,7 @@ try {
   // of another program and of a copy of the page in another folder on the same origin stay.
   form = "update: ";
   const root = mkdtempSync(join(tmpdir(), "kelvaro-releases-"));
-  const newRelease = execFileSync("/usr/bin/python3", [
+  const newRelease = execFileSync(process.env.KELVARO_TEST_PYTHON || "python3", [
     fileURLToPath(new URL("update.py", import.meta.url)), "releases", site, cmake, root,
   ], { encoding: "utf8" }).trim();
   const caching = [["no-cache", { "Cache-Control": "no-cache" }],

@@ -4,4 +4,4 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 start_xvfb
 trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
-/usr/bin/python3 "$(dirname "$0")/webkit.py" "$@"
+"${KELVARO_TEST_PYTHON:-python3}" "$(dirname "$0")/webkit.py" "$@"

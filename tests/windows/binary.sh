@@ -47,7 +47,7 @@ done
 # Version information is UTF-16, in one resource for both languages or one for each.
 version_texts() {
   wrestool -x --raw -t16 "$@" |
-    /usr/bin/python3 -c 'import sys; print(sys.stdin.buffer.read().decode("utf-16-le", "replace"))'
+    python3 -c 'import sys; print(sys.stdin.buffer.read().decode("utf-16-le", "replace"))'
 }
 check "the version information is in Bulgarian too" \
   grep -qF "Kelvaro: побитови операции в двоична бройна система" <<<"$(version_texts "$exe")"

@@ -87,7 +87,7 @@ ok "installs Kelvaro's and Qt's licences and where their sources are"
 link=$(find_path "$shortcut")
 [ -n "$link" ] || fail "no Start-menu shortcut Kelvaro"
 # A shortcut keeps its comment in UTF-16.
-/usr/bin/python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())' \
+python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())' \
   "$link" "Побитовите операции Not, Or, And, Xor, Eqv и Imp в двоична бройна система" ||
   fail "the shortcut's comment is not the Bulgarian description"
 ok "a Start-menu shortcut Kelvaro with the Bulgarian description"
