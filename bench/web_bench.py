@@ -19,6 +19,7 @@ import functools
 import gzip
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -181,7 +182,7 @@ def lighthouse(cli, url, form_factor):
          f"--only-categories={','.join(CATEGORIES)}",
          "--chrome-flags=--headless=new --no-sandbox --disable-gpu",
          *(["--preset=desktop"] if form_factor == "desktop" else [])],
-        env={**os.environ, "CHROME_PATH": "/usr/bin/chromium"},
+        env={**os.environ, "CHROME_PATH": shutil.which("chromium") or "chromium"},
         capture_output=True, text=True, check=True)
     report = json.loads(done.stdout)
     # A category Lighthouse could not score counts as 0.

@@ -4,6 +4,7 @@ the page needs, and headless Chromium on a fresh profile, logging what it reques
 import functools
 import http.server
 import os
+import shutil
 import socket
 import sys
 import tempfile
@@ -64,4 +65,5 @@ def chromium(*arguments):
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium will not start as root without it
     options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    return webdriver.Chrome(service=Service(shutil.which("chromedriver") or "chromedriver"),
+                            options=options)

@@ -21,7 +21,9 @@ import { tmpdir } from "node:os";
 import { extname, join, normalize, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
-const FIREFOX = "/usr/bin/firefox-esr";
+// Debian's Firefox ESR, the first on the PATH.
+const FIREFOX = (process.env.PATH ?? "").split(":")
+  .map((folder) => resolve(folder || ".", "firefox-esr")).find(existsSync) ?? "firefox-esr";
 const SKIPPED = 77;
 
 const [site, coreText, nodeModules, cmake] = process.argv.slice(2);

@@ -7,6 +7,7 @@ opened from the disk.
 Usage: webkit.py SITE CORE_TEXT (with DISPLAY set)
 """
 
+import glob
 import json
 import os
 import shutil
@@ -24,7 +25,9 @@ from checks import Checks, core, wait_until as wait  # noqa: E402
 from chromium import serve  # noqa: E402
 from suite import CHARACTERS, MEASURE, tab_path  # noqa: E402
 
-MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+# WebKitGTK's own browser, which is on no PATH: where Debian puts it for this machine's
+# architecture.
+MINIBROWSER = next(iter(glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")), "MiniBrowser")
 
 
 def basics(driver, address, caption, core_text, check, form):
@@ -98,7 +101,7 @@ def main():
     options = webdriver.WebKitGTKOptions()
     options.binary_location = MINIBROWSER
     options.add_argument("--automation")
-    driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+    driver = webdriver.WebKitGTK(executable_path=shutil.which("WebKitWebDriver"), options=options)
     checks = Checks()
     check = checks.check
 
