@@ -31,8 +31,9 @@ WEB_PACKAGES=(cmake ninja-build emscripten esbuild fonts-liberation2 python3-fon
 # and LLVM's C++ library; the test and benchmark libraries; an X server, Weston and the tools
 # that drive the real window, AT-SPI among them; the package and Windows binary checkers;
 # Chromium, WebKit with their drivers and Firefox for the page; the Orca screen reader with
-# speech-dispatcher, which its suites hear; and the source of Bulgarian's locale, whose decimal
-# comma the conversions must ignore.
+# speech-dispatcher, which its suites hear, and espeak-ng, by whose phonemes they judge what a
+# listener hears; and the source of Bulgarian's locale, whose decimal comma the conversions must
+# ignore.
 TEST_PACKAGES=("${PACKAGE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WEB_PACKAGES[@]}" clang
   libclang-rt-14-dev
   libc++-14-dev libc++abi-14-dev libgtest-dev libbenchmark-dev
@@ -40,7 +41,7 @@ TEST_PACKAGES=("${PACKAGE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WEB_PACKAGES
   pkg-config libxcb1-dev libxcb-damage0-dev
   desktop-file-utils appstream lintian devscripts man-db icoutils procps
   chromium chromium-driver webkit2gtk-driver python3-selenium firefox-esr
-  orca speech-dispatcher locales)
+  orca speech-dispatcher espeak-ng locales)
 
 # Installs those of the given packages that are missing, as root or through sudo. A package of
 # another architecture (qt6-base-dev:arm64) has dpkg take that architecture first.
