@@ -8,13 +8,9 @@ namespace {
 
 // The box's selected text as the program wrote it.
 std::string Selected(const val& box) {
-  std::string text =
-      box["value"].call<val>("slice", box["selectionStart"], box["selectionEnd"]).as<std::string>();
-  for (std::size_t at = text.find(kDigitBreak); at != std::string::npos;
-       at = text.find(kDigitBreak, at)) {
-    text.erase(at, kDigitBreak.size());
-  }
-  return text;
+  return WithoutDigitBreaks(box["value"]
+                                .call<val>("slice", box["selectionStart"], box["selectionEnd"])
+                                .as<std::string>());
 }
 
 }  // namespace
