@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "tables/form.h"
+
 namespace kelvaro {
 
 class LimitNews {
@@ -23,8 +25,9 @@ class LimitNews {
   void Edited(std::size_t box);
 
  private:
-  std::array<bool, 2> told_ = {};  // each operand box's limit, since its last edit
-  bool waiting_ = false;           // for the keys to pause
+  // Each operand box's limit, since its last edit.
+  std::array<bool, ArraySize(ControlArray::Text2)> told_ = {};
+  bool waiting_ = false;  // for the keys to pause
   std::string news_;
 };
 

@@ -82,7 +82,7 @@ class PageView : public View {
 // The page's one state.
 struct Page {
   Registry<ElementTypes> controls;
-  std::array<ElementBox, 2> operands;
+  std::array<ElementBox, ArraySize(ControlArray::Text2)> operands;
   OutputArea output;
   Message message;
   Composition composition;

@@ -37,7 +37,7 @@ class Kelvaro : public MainWindow, private View {
   void WaitForPause(int milliseconds) override { keysPause_.start(milliseconds); }
 
   Controls controls_;
-  std::array<LineEditBox, 2> operands_;
+  std::array<LineEditBox, ArraySize(ControlArray::Text2)> operands_;
   OutputBox output_;
   QButtonGroup command1_;
   QButtonGroup option1_;
