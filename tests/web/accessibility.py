@@ -53,9 +53,14 @@ class Accessibility(Suite):
     def told(self):
         return self.js("return window.told.splice(0)")
 
-    def told_after_pause(self):
-        """What was told once the keys have paused, as a full box tells its limit only then."""
-        time.sleep(1)
+    def told_after_pause(self, expected):
+        """What was told once the keys have paused, as a full box tells its limit only then: as
+        many texts as `expected` once they have come, however slow the machine; where none is
+        expected, what came in twice the pause, which is when one would have come."""
+        if expected:
+            self.wait(lambda: self.js("return window.told.length") >= len(expected))
+        else:
+            time.sleep(1)
         return self.told()
 
     def statuses(self):
@@ -105,7 +110,7 @@ class Accessibility(Suite):
                 ("a paste that the limit cuts", lambda: self.paste("Операнд 2", "98765"),
                  ["Операнд 2: до 4 знака"])]:
             act()
-            told = self.told_after_pause()
+            told = self.told_after_pause(expected)
             self.check(f"{what}: {expected} is told ({told})", told == expected)
         self.check("the focus stays in Операнд 2",
                    self.active_id() == self.box("Операнд 2").get_attribute("id"))
