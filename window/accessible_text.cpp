@@ -115,7 +115,6 @@ class BoxInterface : public QAccessibleWidget, public QAccessibleTextInterface {
     return Edges(text, type);
   }
 
- private:
   QString Around(int offset, QAccessible::TextBoundaryType type, Side side, int* start,
                  int* end) const {
     if (offset == -2) offset = cursorPosition();  // by convention, the caret
